@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "vxapi/basic_types.h"
+#include "vxapi/export.h"
+#include "vxapi/result_types.h"
+#include "vxapi/topology_types.h"
+
+namespace vxapi {
+
+/// Releases results, and allocates from the kernel's memory.
+///
+/// `Free<Record>` releases everything that a record points to and sets those pointers to null; the
+/// record itself stays the caller's. It accepts null, and a record that is already released, and
+/// always returns 0.
+class VXAPI_EXPORT ApiSystem {
+ public:
+  ApiSystem();
+  ApiSystem(const ApiSystem&);
+  ApiSystem& operator=(const ApiSystem&);
+  virtual ~ApiSystem();
+
+  /// Allocates a block as the kernel does for its results. Release it with `FreeMemory`.
+  virtual ErrorCode AllocMemory(std::uint64_t size, void** block) = 0;
+
+  /// Releases the result of `ApiTopology::BodyCreateTopology`.
+  virtual ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) = 0;
+
+  /// Releases a list of geometry results, with the arrays of each.
+  virtual ErrorCode FreeGeometryResultList(GeometryResultList* record) = 0;
+
+  /// Releases a list of results, with the arrays of each.
+  virtual ErrorCode FreeResultList(ResultList* record) = 0;
+
+  /// Releases one block: an array that an operation handed out, or a block from `AllocMemory`.
+  virtual ErrorCode FreeMemory(void* block) = 0;
+};
+
+}  // namespace vxapi

@@ -1,0 +1,49 @@
+#include "vxapi/system.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "convert/result_mappings.h"
+#include "frame/call.h"
+#include "impl/factories.h"
+#include "impl/topology_mappings.h"
+
+namespace vxapi {
+namespace {
+
+class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
+ public:
+  using Implementation::Implementation;
+
+  ErrorCode AllocMemory(std::uint64_t size, void** block) override {
+    return Call(&KernelMemoryInterface::allocMemory, size, block);
+  }
+
+  ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) override {
+    return Free(record);
+  }
+
+  ErrorCode FreeGeometryResultList(GeometryResultList* record) override { return Free(record); }
+
+  ErrorCode FreeResultList(ResultList* record) override { return Free(record); }
+
+  ErrorCode FreeMemory(void* block) override {
+    return Call(&KernelMemoryInterface::freeMemory, block);
+  }
+
+ private:
+  template <class Record>
+  ErrorCode Free(Record* record) const {
+    static_assert(frame::HoldsMemory<Record>(), "the record's field list names nothing to release");
+    if (record) frame::Release(Session()->Memory(), *record, /*keepHandedOver=*/false);
+    return kSuccess;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ApiSystem> MakeApiSystem(const KernelServices* session) {
+  return std::make_unique<ApiSystemImpl>(session);
+}
+
+}  // namespace vxapi

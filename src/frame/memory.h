@@ -1,0 +1,52 @@
+// Counts, and blocks from the kernel's memory interface.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "frame/kernel_services.h"
+
+namespace vxapi {
+
+inline void FreeIfNotNull(KernelMemoryInterface* memory, const void* block) {
+  if (block) memory->freeMemory(const_cast<void*>(block));
+}
+
+namespace frame {
+
+/// The number of elements that a count stands for: one for -1, none for anything below that.
+constexpr std::size_t ElementCount(std::int32_t count) {
+  if (count >= 0) return static_cast<std::size_t>(count);
+  return count == -1 ? 1 : 0;
+}
+
+/// Uninitialised room for `elements` objects, or null if the kernel has none to give.
+template <class T>
+T* Allocate(KernelMemoryInterface* memory, std::size_t elements) {
+  void* block = nullptr;
+  const tarn::Status status = memory->allocMemory(std::uint64_t{elements} * sizeof(T), &block);
+  return status == tarn::Status::kSuccess ? static_cast<T*>(block) : nullptr;
+}
+
+/// Frees a block and forgets it, so that releasing twice is harmless.
+template <class T>
+void Free(KernelMemoryInterface* memory, T*& block) {
+  FreeIfNotNull(memory, block);
+  block = nullptr;
+}
+
+}  // namespace frame
+
+/// Copies `count` 8-byte values into `*to`, which is allocated first if it is null. The count is a
+/// plain length: -1 copies nothing.
+template <class T>
+void CopyWordArray(const KernelServices* session, const T* from, T** to, std::int32_t count) {
+  static_assert(sizeof(T) == 8);
+  if (!from || count < 1) return;
+  const auto elements = static_cast<std::size_t>(count);
+  if (!*to) *to = frame::Allocate<T>(session->Memory(), elements);
+  if (*to) std::memcpy(*to, from, elements * sizeof(T));
+}
+
+}  // namespace vxapi
