@@ -30,6 +30,12 @@ struct Vector {
   double z = 0;
 };
 
+/// A position with a direction.
+struct Axis {
+  Vector location{0, 0, 0};
+  Vector direction{1, 0, 0};
+};
+
 /// The placement of a curve, a surface or a primitive.
 struct Basis {
   Vector location{0, 0, 0};

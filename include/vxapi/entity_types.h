@@ -24,4 +24,10 @@ struct EntityClassList {
   EntityClass* classes = nullptr;  ///< `count` elements.
 };
 
+/// Valid: 0-2.
+enum class GroupOption : std::int32_t {};
+
+/// Valid: 0, 1.
+enum class CompoundOption : std::int32_t {};
+
 }  // namespace vxapi

@@ -29,6 +29,7 @@
 #include "vxapi/operation.h"
 #include "vxapi/partition.h"
 #include "vxapi/persistent.h"
+#include "vxapi/plain_types.h"
 #include "vxapi/primitive.h"
 #include "vxapi/repair.h"
 #include "vxapi/session.h"

@@ -7,6 +7,7 @@
 namespace vxapi {
 
 VXAPI_PLAIN(Vector);
+VXAPI_PLAIN(Axis);
 VXAPI_PLAIN(Basis);
 VXAPI_PLAIN(Interval);
 VXAPI_PLAIN(ParameterPair);

@@ -13,4 +13,7 @@ VXAPI_ENUM(EntityClass, Pair(0, 0), Pair(1, 2), Pair(7, 9), Run(8, 10, 6), Pair(
 
 VXAPI_RECORD(EntityClassList, Value(count), Array(classes, count));
 
+VXAPI_ENUM(GroupOption, Identity(0, 2));
+VXAPI_ENUM(CompoundOption, Identity(0, 1));
+
 }  // namespace vxapi

@@ -10,6 +10,7 @@ namespace tarn {
 /// What every kernel operation returns. Anything but `kSuccess` is a failure.
 enum class Status : std::int32_t { kSuccess = 0 };
 
+using vxapi::Axis;
 using vxapi::Basis;
 using vxapi::EntityId;
 using vxapi::Flag;

@@ -24,4 +24,7 @@ struct EntityClassList {
   EntityClass* classes = nullptr;
 };
 
+enum class GroupOption : std::int32_t {};
+enum class CompoundOption : std::int32_t {};
+
 }  // namespace tarn

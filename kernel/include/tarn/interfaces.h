@@ -8,14 +8,23 @@
 
 #include <cstdint>
 
+#include "tarn/attribute_types.h"
 #include "tarn/basic_types.h"
 #include "tarn/body_types.h"
 #include "tarn/check_types.h"
 #include "tarn/engine_types.h"
 #include "tarn/entity_types.h"
+#include "tarn/error_types.h"
 #include "tarn/parameter_types.h"
+#include "tarn/partition_types.h"
+#include "tarn/persistence_types.h"
+#include "tarn/plain_types.h"
 #include "tarn/primitive_types.h"
+#include "tarn/range_types.h"
+#include "tarn/render_types.h"
+#include "tarn/report_types.h"
 #include "tarn/result_types.h"
+#include "tarn/session_types.h"
 #include "tarn/topology_types.h"
 
 #define TARN_OPERATION(name, ...) virtual tarn::Status name(__VA_ARGS__) = 0;
