@@ -29,10 +29,16 @@ enum class CheckOption5 : std::int32_t {};
 enum class CheckOption6 : std::int32_t {};
 
 /// Valid: 0, 1.
+enum class CheckOption7 : std::int32_t {};
+
+/// Valid: 0, 1.
 enum class CheckOption9 : std::int32_t {};
 
 /// Valid: 0, 1.
 enum class CheckAssemblyOption : std::int32_t {};
+
+/// No operation uses this. Valid: 0, 1.
+enum class SpareEnumeration2 : std::int32_t {};
 
 /// One fault that a check found.
 struct CheckFaultRecord {

@@ -14,6 +14,9 @@ enum class ResultKind : std::int32_t {};
 /// What a `GeometryResultRecord` reports. Valid: 0-4.
 enum class GeometryResultKind : std::int32_t {};
 
+/// The outcome of a modelling operation. Valid: 0-38.
+enum class OperationStatus : std::int32_t {};
+
 struct ResultRecord {
   ResultKind kind{};
   std::int32_t count = 0;
@@ -42,6 +45,13 @@ struct GeometryResultRecord {
 struct GeometryResultList {
   std::int32_t count = 0;
   GeometryResultRecord* records = nullptr;  ///< `count` elements.
+};
+
+/// Holds nothing to release.
+struct OperationStatusRecord {
+  OperationStatus status{};
+  std::int32_t value = 0;
+  Word word = 0;
 };
 
 }  // namespace vxapi

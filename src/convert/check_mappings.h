@@ -20,8 +20,10 @@ VXAPI_ENUM(CheckOption3, Identity(0, 3));
 VXAPI_ENUM(CheckOption4, Identity(0, 1));
 VXAPI_ENUM(CheckOption5, Identity(0, 1));
 VXAPI_ENUM(CheckOption6, Identity(0, 1));
+VXAPI_ENUM(CheckOption7, Identity(0, 1));
 VXAPI_ENUM(CheckOption9, Identity(0, 1));
 VXAPI_ENUM(CheckAssemblyOption, Identity(0, 1));
+VXAPI_ENUM(SpareEnumeration2, Identity(0, 1));
 
 VXAPI_RECORD(CheckFaultRecord, Value(fault), Value(value1), Value(value2), Value(position));
 

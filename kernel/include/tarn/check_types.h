@@ -16,8 +16,10 @@ enum class CheckOption3 : std::int32_t {};
 enum class CheckOption4 : std::int32_t {};
 enum class CheckOption5 : std::int32_t {};
 enum class CheckOption6 : std::int32_t {};
+enum class CheckOption7 : std::int32_t {};
 enum class CheckOption9 : std::int32_t {};
 enum class CheckAssemblyOption : std::int32_t {};
+enum class SpareEnumeration2 : std::int32_t {};
 
 struct CheckFaultRecord {
   CheckFault fault{};

@@ -11,6 +11,7 @@ namespace tarn {
 
 enum class ResultKind : std::int32_t {};
 enum class GeometryResultKind : std::int32_t {};
+enum class OperationStatus : std::int32_t {};
 
 struct ResultRecord {
   ResultKind kind{};
@@ -38,6 +39,12 @@ struct GeometryResultRecord {
 struct GeometryResultList {
   std::int32_t count = 0;
   GeometryResultRecord* records = nullptr;
+};
+
+struct OperationStatusRecord {
+  OperationStatus status{};
+  std::int32_t value = 0;
+  Word word = 0;
 };
 
 }  // namespace tarn
