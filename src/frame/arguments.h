@@ -89,7 +89,19 @@ class Output : public Wrapper {
   Other<T>* Pass() { return target_ || kIfNull != IfNull::kPassNull ? &result_ : nullptr; }
 
   bool Deliver(const KernelServices* session) {
-    if (!target_) return true;
+    if constexpr (HoldsMemory<T>()) {
+      return !target_ || DeliverBlocks(session);
+    } else {
+      return !target_ || Convert(session, result_, *target_);
+    }
+  }
+  void Dispose(const KernelServices* session) {
+    if (HoldsMemory<T>() && Pass()) ReleaseBlocks(session);
+  }
+
+ private:
+  // One copy of these two serves every operation, and an unwanted result costs only a test.
+  [[gnu::noinline]] bool DeliverBlocks(const KernelServices* session) {
     delivered_ = Convert(session, result_, *target_);
     if (!delivered_) {
       // Half a result would have counts without arrays: the caller gets an empty one instead.
@@ -98,9 +110,10 @@ class Output : public Wrapper {
     }
     return delivered_;
   }
-  void Dispose(const KernelServices* session) { Release(session->Memory(), result_, delivered_); }
+  [[gnu::noinline]] void ReleaseBlocks(const KernelServices* session) {
+    Release(session->Memory(), result_, delivered_);
+  }
 
- private:
   T* target_;
   Other<T> result_;
   bool delivered_ = false;

@@ -118,10 +118,19 @@ bool ConvertToNewArray(const KernelServices* session, const From* from, To*& to,
   if (!block) return false;
   to = block;
 
-  bool complete = true;
-  for (std::size_t i = 0; i < elements; ++i) {
-    complete &= Convert(session, from[i], *::new (block + i) Element());
+  std::size_t i = 0;
+  if constexpr (std::is_enum_v<Element>) {
+    // These arrays can be long. Reading four values before writing any lets the compiler vectorise.
+    for (; i + 4 <= elements; i += 4) {
+      const From values[] = {from[i], from[i + 1], from[i + 2], from[i + 3]};
+      Convert(session, values[0], block[i]);
+      Convert(session, values[1], block[i + 1]);
+      Convert(session, values[2], block[i + 2]);
+      Convert(session, values[3], block[i + 3]);
+    }
   }
+  bool complete = true;
+  for (; i < elements; ++i) complete &= Convert(session, from[i], *::new (block + i) Element());
   return complete;
 }
 

@@ -5,6 +5,7 @@
 //   VXAPI_ENUM(CheckFault, Run(0, 8, 0), Run(9, 12, 100));
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +46,7 @@ class Lookup {
       return index - kRun.first <= kRun.last - kRun.first ? kRun.target + (value - kRun.first) : 0;
     } else {
       static constexpr auto kTargets = Targets();
-      return index < kTargets.size() ? kTargets[index] : 0;
+      return kTargets[std::min<std::uint32_t>(index, kTargets.size() - 1)];
     }
   }
 
@@ -70,9 +71,10 @@ class Lookup {
   }
 
  private:
+  /// The last entry is the 0 for every larger value, so that a lookup needs no branch.
   static constexpr auto Targets() {
     using Target = std::conditional_t<Largest(true) <= UINT8_MAX, std::uint8_t, std::int32_t>;
-    std::array<Target, Largest(false) + 1> targets{};
+    std::array<Target, Largest(false) + 2> targets{};
     for (const ValueRun run : kRuns) {
       for (std::int32_t value = run.first; value <= run.last; ++value) {
         targets[static_cast<std::size_t>(value)] =
