@@ -125,8 +125,35 @@ SIZES(SheetPlanarData, 136, 136);
 // ApiVisualization
 
 // ApiAttribute
+SIZES(AttributeDefinitionQuery, 12, 8);
+SIZES(AttributeDefinitionCallbackOptions, 8, 4);
+OFFSETS(AttributeDefinitionCallbackOptions, option, 4, 0);
+SIZES(AttributeCallbackFlags, 6, 6);
+SIZES(ModelAttributeSelection, 8, 8);
+OFFSETS(ModelAttributeSelection, entityClass, 4, 4);
+SIZES(AttributeNoRollOptions, 4, 4);
+SIZES(AttributeRecord3, 8, 4);
+SIZES(AttributeRecord4, 4, 4);
 
 // ApiDebug
+SIZES(BodyCompareOptions, 20, 20);
+OFFSETS(BodyCompareOptions, flag9, 16, 16);
+SIZES(BodyCompareItem, 12, 12);
+SIZES(BodyCompareEntry, 56, 56);
+OFFSETS(BodyCompareEntry, firstClass, 24, 24);
+OFFSETS(BodyCompareEntry, secondClass, 48, 48);
+SIZES(BodyCompareGroup, 24, 24);
+OFFSETS(BodyCompareGroup, count, 8, 8);
+SIZES(BodyCompareResult, 32, 32);
+OFFSETS(BodyCompareResult, groupCount, 20, 20);
+SIZES(ReportData, 272, 272);
+SIZES(DebugReportOptions, 16, 16);
+OFFSETS(DebugReportOptions, option2, 12, 12);
+SIZES(SessionCheckOptions, 32, 16);
+OFFSETS(SessionCheckOptions, value1, 4, 0);
+OFFSETS(SessionCheckOptions, word, 16, 8);
+SIZES(SessionCheckResult, 16, 16);
+SIZES(DebugBehaviourRecord, 8, 4);
 
 // ApiPersistent
 

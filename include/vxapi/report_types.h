@@ -80,4 +80,12 @@ struct ReportRecord {
   Word reserved = 0;
 };
 
+/// Release with `ApiSystem::FreeReport`.
+struct ReportData {
+  char name[256] = {};
+  std::int32_t count = 0;
+  ReportRecord* records = nullptr;  ///< `count` elements.
+};
+using Report = ReportData;
+
 }  // namespace vxapi

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
+#include "vxapi/attribute_types.h"
 #include "vxapi/basic_types.h"
+#include "vxapi/debug_types.h"
 #include "vxapi/export.h"
+#include "vxapi/report_types.h"
 #include "vxapi/result_types.h"
 #include "vxapi/topology_types.h"
 
@@ -24,14 +27,26 @@ class VXAPI_EXPORT ApiSystem {
   /// Allocates a block as the kernel does for its results. Release it with `FreeMemory`.
   virtual ErrorCode AllocMemory(std::uint64_t size, void** block) = 0;
 
+  /// Releases the result of `ApiAttribute::GetAttributeDefinition`.
+  virtual ErrorCode FreeAttributeDefinitionDescriptor(AttributeDefinitionDescriptor* record) = 0;
+
   /// Releases the result of `ApiTopology::BodyCreateTopology`.
   virtual ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) = 0;
+
+  /// Releases the result of `ApiDebug::DebugBodyCompare`.
+  virtual ErrorCode FreeDebugBodyCompareResult(DebugBodyCompareResult* record) = 0;
 
   /// Releases a list of geometry results, with the arrays of each.
   virtual ErrorCode FreeGeometryResultList(GeometryResultList* record) = 0;
 
   /// Releases a list of results, with the arrays of each.
   virtual ErrorCode FreeResultList(ResultList* record) = 0;
+
+  /// Releases one of the faults that `ApiDebug::DebugCheckSession` found.
+  virtual ErrorCode FreeDebugCheckSessionFault(DebugCheckSessionFault* record) = 0;
+
+  /// Releases the result of `ApiDebug::GetReport`, with the item of each record.
+  virtual ErrorCode FreeReport(Report* record) = 0;
 
   /// Releases one block: an array that an operation handed out, or a block from `AllocMemory`.
   virtual ErrorCode FreeMemory(void* block) = 0;

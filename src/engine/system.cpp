@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "convert/attribute_mappings.h"
 #include "convert/result_mappings.h"
 #include "frame/call.h"
+#include "impl/debug_mappings.h"
 #include "impl/factories.h"
 #include "impl/topology_mappings.h"
 
@@ -19,13 +21,27 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
     return Call(&KernelMemoryInterface::allocMemory, size, block);
   }
 
+  ErrorCode FreeAttributeDefinitionDescriptor(AttributeDefinitionDescriptor* record) override {
+    return Free(record);
+  }
+
   ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) override {
+    return Free(record);
+  }
+
+  ErrorCode FreeDebugBodyCompareResult(DebugBodyCompareResult* record) override {
     return Free(record);
   }
 
   ErrorCode FreeGeometryResultList(GeometryResultList* record) override { return Free(record); }
 
   ErrorCode FreeResultList(ResultList* record) override { return Free(record); }
+
+  ErrorCode FreeDebugCheckSessionFault(DebugCheckSessionFault* record) override {
+    return Free(record);
+  }
+
+  ErrorCode FreeReport(Report* record) override { return Free(record); }
 
   ErrorCode FreeMemory(void* block) override {
     return Call(&KernelMemoryInterface::freeMemory, block);

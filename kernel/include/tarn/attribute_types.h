@@ -11,6 +11,12 @@ namespace tarn {
 
 enum class AttributeDefinitionKind : std::uint8_t {};
 enum class AttributeFieldType : std::uint8_t {};
+enum class AttributeDefinitionCallbackOption : std::int32_t {};
+enum class AttributeNoRollValue : std::int32_t {};
+
+using vxapi::AttributeCallbackFlags;
+using vxapi::AttributeNoRollOptions;
+using vxapi::AttributeRecord4;
 
 struct AttributeDefinitionDescriptor {
   Word word = 0;
@@ -39,6 +45,24 @@ struct CallbackAttributeValues {
   void* array = nullptr;
   Word word4 = 0;
   Axis* axis = nullptr;
+};
+
+struct AttributeDefinitionQuery {
+  std::int32_t value = 0;
+  Flag flag = 0;
+};
+
+struct AttributeDefinitionCallbackOptions {
+  AttributeDefinitionCallbackOption option{};
+};
+
+struct ModelAttributeSelection {
+  std::int32_t value = 0;
+  EntityClass entityClass{};
+};
+
+struct AttributeRecord3 {
+  std::int32_t value = 0;
 };
 
 }  // namespace tarn

@@ -58,4 +58,11 @@ struct ReportRecord {
   void* payload = nullptr;  ///< One item of the type that `kind` names.
 };
 
+struct ReportData {
+  char name[256] = {};
+  std::int32_t count = 0;
+  ReportRecord* records = nullptr;
+};
+using Report = ReportData;
+
 }  // namespace tarn
