@@ -119,8 +119,74 @@ SIZES(SheetPlanarData, 136, 136);
 // ApiRepair
 
 // ApiAnalysis
+SIZES(CheckBodyOptions, 52, 44);
+OFFSETS(CheckBodyOptions, option3, 20, 16);
+OFFSETS(CheckBodyOptions, option6, 32, 32);
+OFFSETS(CheckBodyOptions, option7, 36, 28);
+SIZES(CheckFaceOptions, 40, 32);
+OFFSETS(CheckFaceOptions, option3, 20, 16);
+SIZES(CheckEdgeOptions, 28, 24);
+OFFSETS(CheckEdgeOptions, option3, 16, 16);
+SIZES(CheckGeometryOptions, 16, 12);
+SIZES(MassPropertiesOptions, 64, 64);
+OFFSETS(MassPropertiesOptions, secondOption4, 36, 36);
+OFFSETS(MassPropertiesOptions, option5, 56, 56);
+SIZES(ClashOptions, 40, 32);
+SIZES(ClashRecord, 20, 20);
+SIZES(TopologyBoxOptions, 8, 8);
+SIZES(CurveBoxOptions, 24, 24);
+SIZES(SurfaceBoxOptions, 40, 40);
+SIZES(TopologyBoxResult, 72, 72);
+OFFSETS(TopologyBoxResult, count, 56, 56);
+SIZES(TopologyNonAlignedBoxOptions, 144, 144);
+OFFSETS(TopologyNonAlignedBoxOptions, flag2, 56, 56);
+SIZES(RangeEntitiesOptions, 104, 104);
+OFFSETS(RangeEntitiesOptions, entities1, 80, 80);
+SIZES(RangeEntitiesToVectorsOptions, 48, 48);
+SIZES(RangeEntitiesResult, 40, 40);
+OFFSETS(RangeEntitiesResult, distances, 16, 16);
+SIZES(RangeEntitiesToVectorsResult, 32, 32);
+SIZES(RangeHead, 48, 48);
+SIZES(RangeGeometryOptions, 272, 272);
+OFFSETS(RangeGeometryOptions, option1, 144, 144);
+SIZES(RangeGeometriesOptions, 80, 80);
+SIZES(RangeTopologyOptions, 152, 152);
+SIZES(RangeTopologiesOptions, 56, 56);
+SIZES(RangeTopologyToGeometryOptions, 216, 216);
+SIZES(RangeTopologiesToGeometriesOptions, 72, 72);
+SIZES(RangeGeometryLocalOptions, 8, 4);
+SIZES(RangeGeometriesToVectorOptions, 56, 56);
+SIZES(RangeGeometryToVectorOptions, 104, 104);
+SIZES(RangeGeometryToVectorsOptions, 64, 64);
+OFFSETS(RangeTopologiesToVectorOptions, option2, 52, 52);
+OFFSETS(RangeTopologyToVectorOptions, option2, 100, 100);
+SIZES(RangeGeometryLocalVectorOptions, 8, 4);
+SIZES(PositionVectorsInFaceInput, 56, 40);
+OFFSETS(PositionVectorsInFaceInput, array1, 8, 16);
+OFFSETS(PositionVectorsInFaceInput, count2, 16, 4);
+OFFSETS(PositionVectorsInFaceInput, array2, 24, 8);
+OFFSETS(PositionVectorsInFaceInput, count3, 32, 28);
+OFFSETS(PositionVectorsInFaceInput, flag, 48, 24);
+SIZES(PositionVectorsInFaceResult, 16, 16);
 
 // ApiFacet
+SIZES(FacetSettings, 152, 144);
+OFFSETS(FacetSettings, flag1, 4, 4);
+SIZES(FacetFlags, 28, 24);
+OFFSETS(FacetFlags, value2, 4, 16);
+SIZES(DiscreteTopologyOptions, 192, 176);
+OFFSETS(DiscreteTopologyOptions, settings, 0, 8);
+SIZES(FacetPair, 8, 8);
+SIZES(FacetPairList, 16, 16);
+SIZES(FacetList, 16, 16);
+SIZES(FacetRecord, 104, 120);
+OFFSETS(FacetRecord, pairs1, 8, 104);
+OFFSETS(FacetRecord, pairs2, 16, 112);
+OFFSETS(FacetRecord, list1, 32, 8);
+OFFSETS(FacetRecord, list4, 56, 40);
+OFFSETS(FacetRecord, list7, 80, 80);
+OFFSETS(FacetRecord, pairs3, 88, 88);
+SIZES(FacetOutput, 24, 24);
 
 // ApiVisualization
 

@@ -30,10 +30,12 @@ struct CurveDegeneracy {
   std::int32_t value = 0;
 };
 
+/// As a result, release with `ApiSystem::FreeNestedArrayRecord21`.
 struct CurveDegeneracyList {
   std::int32_t count = 0;
   CurveDegeneracy* items = nullptr;  ///< `count` elements.
 };
+using NestedArrayRecord21 = CurveDegeneracyList;
 
 struct SurfaceDegeneracy {
   SurfaceDegeneracyKind kind{};
@@ -44,10 +46,12 @@ struct SurfaceDegeneracy {
   Word words[4] = {};
 };
 
+/// As a result, release with `ApiSystem::FreeNestedArrayRecord22`.
 struct SurfaceDegeneracyList {
   std::int32_t count = 0;
   SurfaceDegeneracy* items = nullptr;  ///< `count` elements.
 };
+using NestedArrayRecord22 = SurfaceDegeneracyList;
 
 struct CurveSelfIntersection {
   SelfIntersectionKind kind{};

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include "vxapi/analysis_types.h"
 #include "vxapi/attribute_types.h"
 #include "vxapi/basic_types.h"
 #include "vxapi/debug_types.h"
+#include "vxapi/defect_types.h"
 #include "vxapi/export.h"
+#include "vxapi/facet_types.h"
 #include "vxapi/report_types.h"
 #include "vxapi/result_types.h"
 #include "vxapi/topology_types.h"
@@ -39,11 +42,38 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases a list of geometry results, with the arrays of each.
   virtual ErrorCode FreeGeometryResultList(GeometryResultList* record) = 0;
 
+  /// Releases the result of `ApiFacet::DiscreteTopology`, with the lists of each record.
+  virtual ErrorCode FreeDiscreteTopologyResult(DiscreteTopologyResult* record) = 0;
+
   /// Releases a list of results, with the arrays of each.
   virtual ErrorCode FreeResultList(ResultList* record) = 0;
 
+  /// Releases the result of `ApiAnalysis::RangeEntities`.
+  virtual ErrorCode FreeRangeEntitiesResult(RangeEntitiesResult* record) = 0;
+
   /// Releases one of the faults that `ApiDebug::DebugCheckSession` found.
   virtual ErrorCode FreeDebugCheckSessionFault(DebugCheckSessionFault* record) = 0;
+
+  /// Releases the result of `ApiAnalysis::PositionVectorsInFace`.
+  virtual ErrorCode FreeNestedArrayRecord20(NestedArrayRecord20* record) = 0;
+
+  /// Releases the result of `ApiAnalysis::CurveComputeDegenerates`.
+  virtual ErrorCode FreeNestedArrayRecord21(NestedArrayRecord21* record) = 0;
+
+  /// Releases the result of `ApiAnalysis::SurfaceComputeSelfIntersections`.
+  virtual ErrorCode FreeSurfaceSelfIntersectionList(SurfaceSelfIntersectionList* record) = 0;
+
+  /// Releases the result of `ApiAnalysis::CurveComputeSelfIntersections`.
+  virtual ErrorCode FreeCurveSelfIntersectionList(CurveSelfIntersectionList* record) = 0;
+
+  /// Releases the result of `ApiAnalysis::SurfaceComputeDegenerates`.
+  virtual ErrorCode FreeNestedArrayRecord22(NestedArrayRecord22* record) = 0;
+
+  /// Releases the result of `ApiAnalysis::RangeEntitiesToVectors`.
+  virtual ErrorCode FreeRangeEntitiesToVectorsResult(RangeEntitiesToVectorsResult* record) = 0;
+
+  /// Releases the result of `ApiAnalysis::BoxOfTopology`.
+  virtual ErrorCode FreeBoxOfTopologyResult(BoxOfTopologyResult* record) = 0;
 
   /// Releases the result of `ApiDebug::GetReport`, with the item of each record.
   virtual ErrorCode FreeReport(Report* record) = 0;

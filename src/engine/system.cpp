@@ -6,7 +6,9 @@
 #include "convert/attribute_mappings.h"
 #include "convert/result_mappings.h"
 #include "frame/call.h"
+#include "impl/analysis_mappings.h"
 #include "impl/debug_mappings.h"
+#include "impl/facet_mappings.h"
 #include "impl/factories.h"
 #include "impl/topology_mappings.h"
 
@@ -35,11 +37,37 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
 
   ErrorCode FreeGeometryResultList(GeometryResultList* record) override { return Free(record); }
 
+  ErrorCode FreeDiscreteTopologyResult(DiscreteTopologyResult* record) override {
+    return Free(record);
+  }
+
   ErrorCode FreeResultList(ResultList* record) override { return Free(record); }
+
+  ErrorCode FreeRangeEntitiesResult(RangeEntitiesResult* record) override { return Free(record); }
 
   ErrorCode FreeDebugCheckSessionFault(DebugCheckSessionFault* record) override {
     return Free(record);
   }
+
+  ErrorCode FreeNestedArrayRecord20(NestedArrayRecord20* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord21(NestedArrayRecord21* record) override { return Free(record); }
+
+  ErrorCode FreeSurfaceSelfIntersectionList(SurfaceSelfIntersectionList* record) override {
+    return Free(record);
+  }
+
+  ErrorCode FreeCurveSelfIntersectionList(CurveSelfIntersectionList* record) override {
+    return Free(record);
+  }
+
+  ErrorCode FreeNestedArrayRecord22(NestedArrayRecord22* record) override { return Free(record); }
+
+  ErrorCode FreeRangeEntitiesToVectorsResult(RangeEntitiesToVectorsResult* record) override {
+    return Free(record);
+  }
+
+  ErrorCode FreeBoxOfTopologyResult(BoxOfTopologyResult* record) override { return Free(record); }
 
   ErrorCode FreeReport(Report* record) override { return Free(record); }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "tarn/analysis_types.h"
 #include "tarn/attribute_types.h"
 #include "tarn/basic_types.h"
 #include "tarn/blend_types.h"
@@ -22,6 +23,7 @@
 #include "tarn/engine_types.h"
 #include "tarn/entity_types.h"
 #include "tarn/error_types.h"
+#include "tarn/facet_types.h"
 #include "tarn/imprint_types.h"
 #include "tarn/intersection_types.h"
 #include "tarn/offset_types.h"
