@@ -105,10 +105,26 @@ SIZES(SheetPlanarData, 136, 136);
 // ApiSession
 
 // ApiEntity
-
-// ApiEuler
+SIZES(CopyEntityOptions, 24, 24);
+OFFSETS(CopyEntityOptions, flag3, 10, 11);
+OFFSETS(CopyEntityOptions, flag4, 11, 10);
+SIZES(GroupQueryOptions, 32, 32);
+OFFSETS(GroupQueryOptions, option, 8, 8);
+SIZES(CheckAttributesOptions, 8, 8);
+SIZES(CreateGroupOptions, 64, 64);
+OFFSETS(CreateGroupOptions, word1, 8, 16);
+OFFSETS(CreateGroupOptions, word2, 16, 8);
+OFFSETS(CreateGroupOptions, word3, 48, 48);
+SIZES(GroupFindEntitiesOptions, 12, 12);
 
 // ApiComponent
+SIZES(InstanceData, 12, 12);
+SIZES(CompoundBodyOptions, 12, 12);
+SIZES(AddBodyToCompoundOptions, 12, 12);
+SIZES(CheckAssemblyOptions, 24, 20);
+OFFSETS(CheckAssemblyOptions, option9, 16, 12);
+SIZES(CheckAssemblyResult, 16, 16);
+SIZES(ModelGetAttributesOptions, 12, 12);
 
 // ApiGeometry
 

@@ -2,9 +2,14 @@
 
 #include "support/tables.h"
 
+#include "convert/attribute_mappings.h"
 #include "convert/body_mappings.h"
 #include "convert/check_mappings.h"
 #include "convert/entity_mappings.h"
+#include "convert/persistence_mappings.h"
+#include "convert/render_mappings.h"
+#include "convert/report_mappings.h"
+#include "convert/session_mappings.h"
 
 namespace vxapi::test {
 namespace {
@@ -17,6 +22,23 @@ TEST(SharedTables, EntitiesAndBodies) {
                             42,   kGap, 45,   kGap, kGap, kGap, kGap, kGap, kGap, 40});
   ExpectTable<SheetBodiesByFacesOption1>({1, 0});
   ExpectTable<SheetBodiesByFacesOption2>({1, 0});
+}
+
+TEST(SharedTables, AttributesFilesAndSessions) {
+  ExpectTable<AttributeFieldType>({0, 1, 2, 3, 4, kGap, kGap, 6, kGap, 5});
+  ExpectTable<FileKind>({1, 2, 5, 6, 7, 8, 9, 10});
+  ExpectTable<BehaviourKind>({0, kGap, 1});
+}
+
+TEST(SharedTables, Rendering) {
+  ExpectTable<RenderGeometryOption1>({0, 1, 2, kGap, 3, kGap, 4});
+  ExpectTable<FacetOption>({0, kGap, 1, 2});
+  ExpectTable<RenderFacetOption2>({0, 2, kGap, 1});
+}
+
+TEST(SharedTables, ReportItems) {
+  ExpectTable<ReportItemEnum3>({0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                                17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 30});
 }
 
 TEST(SharedTables, CheckFault) {

@@ -5,6 +5,7 @@
 #include "vxapi/analysis_types.h"
 #include "vxapi/attribute_types.h"
 #include "vxapi/basic_types.h"
+#include "vxapi/component_types.h"
 #include "vxapi/debug_types.h"
 #include "vxapi/defect_types.h"
 #include "vxapi/export.h"
@@ -59,6 +60,9 @@ class VXAPI_EXPORT ApiSystem {
 
   /// Releases the result of `ApiAnalysis::CurveComputeDegenerates`.
   virtual ErrorCode FreeNestedArrayRecord21(NestedArrayRecord21* record) = 0;
+
+  /// Releases the result of `ApiComponent::CheckAssembly`.
+  virtual ErrorCode FreeCheckAssemblyResult(CheckAssemblyResult* record) = 0;
 
   /// Releases the result of `ApiAnalysis::SurfaceComputeSelfIntersections`.
   virtual ErrorCode FreeSurfaceSelfIntersectionList(SurfaceSelfIntersectionList* record) = 0;

@@ -16,4 +16,7 @@ VXAPI_RECORD(EntityClassList, Value(count), Array(classes, count));
 VXAPI_ENUM(GroupOption, Identity(0, 2));
 VXAPI_ENUM(CompoundOption, Identity(0, 1));
 
+VXAPI_RECORD(GroupQueryOptions, Value(value1), Value(flag1), Value(option), Value(value2),
+             Value(word), Value(flag2));
+
 }  // namespace vxapi

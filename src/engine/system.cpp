@@ -7,6 +7,7 @@
 #include "convert/result_mappings.h"
 #include "frame/call.h"
 #include "impl/analysis_mappings.h"
+#include "impl/component_mappings.h"
 #include "impl/debug_mappings.h"
 #include "impl/facet_mappings.h"
 #include "impl/factories.h"
@@ -52,6 +53,8 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
   ErrorCode FreeNestedArrayRecord20(NestedArrayRecord20* record) override { return Free(record); }
 
   ErrorCode FreeNestedArrayRecord21(NestedArrayRecord21* record) override { return Free(record); }
+
+  ErrorCode FreeCheckAssemblyResult(CheckAssemblyResult* record) override { return Free(record); }
 
   ErrorCode FreeSurfaceSelfIntersectionList(SurfaceSelfIntersectionList* record) override {
     return Free(record);

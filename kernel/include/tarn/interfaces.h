@@ -17,6 +17,7 @@
 #include "tarn/box_types.h"
 #include "tarn/bspline_types.h"
 #include "tarn/check_types.h"
+#include "tarn/component_types.h"
 #include "tarn/curve_types.h"
 #include "tarn/debug_types.h"
 #include "tarn/defect_types.h"
