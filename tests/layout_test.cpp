@@ -129,10 +129,75 @@ SIZES(ModelGetAttributesOptions, 12, 12);
 // ApiGeometry
 
 // ApiAdvancedGeometry
+SIZES(IntersectFacesOptions, 184, 168);
+OFFSETS(IntersectFacesOptions, flag4, 136, 136);
+SIZES(IntersectFaceWithSurfaceOptions, 184, 168);
+SIZES(IntersectSurfacesOptions, 184, 168);
+SIZES(IntersectCurvesOptions, 64, 64);
+SIZES(IntersectSurfaceWithCurveOptions, 56, 56);
+SIZES(JoinBCurveOptions, 24, 24);
+SIZES(ExtendBCurveOptions, 48, 48);
+OFFSETS(ExtendBCurveOptions, secondEnd, 24, 24);
+SIZES(ExtendBCurveResult, 24, 8);
+SIZES(ExtendSurfaceOptions, 152, 152);
+OFFSETS(ExtendSurfaceOptions, extension, 148, 148);
+SIZES(FairBCurveOptions, 56, 56);
+OFFSETS(FairBCurveOptions, ends, 32, 32);
+SIZES(FairBSurfaceOptions, 24, 24);
+SIZES(BridgeBSurfacesOptions, 12, 12);
+SIZES(CurveMakeApproximationOptions, 16, 16);
+SIZES(BlendCreateSurfaceOptions, 88, 88);
+SIZES(CreateBCurvesByCurvesOptions, 40, 40);
+OFFSETS(CreateBCurvesByCurvesOptions, continuity, 28, 28);
+SIZES(CreateBCurvesByCurvesResult, 24, 24);
+SIZES(CurveDegeneracyFix, 24, 24);
+SIZES(CurveFixSelfIntersectionsOptions, 40, 40);
+SIZES(CurveSelfIntersectionFix, 16, 16);
+SIZES(CurveSelfIntersectionFixList, 24, 24);
+SIZES(FaceReparameterizeSurfaceOptions, 72, 48);
+OFFSETS(FaceReparameterizeSurfaceOptions, flag1, 8, 4);
+SIZES(FaceReparameterizeSurfaceResult, 40, 40);
+OFFSETS(FaceReparameterizeSurfaceResult, kinds, 16, 16);
+SIZES(FaceOutputTrimmedSurfaceOptions, 48, 48);
+OFFSETS(FaceOutputTrimmedSurfaceOptions, option2, 28, 40);
+OFFSETS(FaceOutputTrimmedSurfaceOptions, realValue2, 32, 32);
+SIZES(FaceOutputTrimmedSurfaceResult, 40, 40);
+SIZES(CurveEvalCurvatureOptions, 56, 56);
+SIZES(CurveComputeVectorsOptions, 56, 56);
+SIZES(TransformGeometryOptions, 24, 24);
 
 // ApiOperation
 
 // ApiRepair
+SIZES(SewOptions, 32, 28);
+OFFSETS(SewOptions, flag1, 5, 4);
+OFFSETS(SewOptions, option2, 16, 12);
+SIZES(SewResultItem, 24, 24);
+SIZES(KnitPattern, 40, 40);
+OFFSETS(KnitPattern, array3, 32, 32);
+SIZES(KnitApplyOptions, 12, 12);
+SIZES(KnitApplyResult, 24, 24);
+SIZES(FillHoleOptions, 64, 48);
+OFFSETS(FillHoleOptions, count1, 24, 20);
+OFFSETS(FillHoleOptions, count2, 44, 32);
+SIZES(RepairBodyOptions, 24, 24);
+OFFSETS(RepairBodyOptions, flag, 16, 17);
+SIZES(RepairShellsOptions, 12, 12);
+SIZES(RepairEdgeOptions, 24, 24);
+SIZES(DeleteFacesOptions, 24, 24);
+OFFSETS(DeleteFacesOptions, option2, 8, 8);
+OFFSETS(DeleteFacesOptions, option1, 16, 16);
+SIZES(OptimiseEdgeOptions, 24, 24);
+SIZES(OptimiseVertexOptions, 24, 24);
+SIZES(SurfaceFixDegeneratesOptions, 56, 56);
+SIZES(SurfaceDegeneracyFixResult, 32, 32);
+SIZES(SurfaceFixSelfIntersectionsOptions, 48, 48);
+SIZES(SelfIntersectionFixItem, 16, 16);
+SIZES(SelfIntersectionFixResult, 24, 24);
+SIZES(DeleteRedundantOptions, 32, 24);
+OFFSETS(DeleteRedundantOptions, value2, 16, 12);
+SIZES(IdentifyRedundantOptions, 24, 16);
+OFFSETS(IdentifyRedundantOptions, option3, 16, 12);
 
 // ApiAnalysis
 SIZES(CheckBodyOptions, 52, 44);

@@ -2,14 +2,17 @@
 
 #include <cstdint>
 
+#include "vxapi/advanced_geometry_types.h"
 #include "vxapi/analysis_types.h"
 #include "vxapi/attribute_types.h"
 #include "vxapi/basic_types.h"
 #include "vxapi/component_types.h"
 #include "vxapi/debug_types.h"
+#include "vxapi/defect_fix_types.h"
 #include "vxapi/defect_types.h"
 #include "vxapi/export.h"
 #include "vxapi/facet_types.h"
+#include "vxapi/repair_types.h"
 #include "vxapi/report_types.h"
 #include "vxapi/result_types.h"
 #include "vxapi/topology_types.h"
@@ -31,11 +34,20 @@ class VXAPI_EXPORT ApiSystem {
   /// Allocates a block as the kernel does for its results. Release it with `FreeMemory`.
   virtual ErrorCode AllocMemory(std::uint64_t size, void** block) = 0;
 
+  /// Releases the result of `ApiAdvancedGeometry::FaceOutputTrimmedSurface`.
+  virtual ErrorCode FreeNestedArrayRecord1(NestedArrayRecord1* record) = 0;
+
   /// Releases the result of `ApiAttribute::GetAttributeDefinition`.
   virtual ErrorCode FreeAttributeDefinitionDescriptor(AttributeDefinitionDescriptor* record) = 0;
 
   /// Releases the result of `ApiTopology::BodyCreateTopology`.
   virtual ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) = 0;
+
+  /// Releases the pattern from `ApiRepair::FindKnitPatternFromBodies`.
+  virtual ErrorCode FreeNestedArrayRecord7(NestedArrayRecord7* record) = 0;
+
+  /// Releases the result of `ApiAdvancedGeometry::FaceReparameterizeSurface`.
+  virtual ErrorCode FreeNestedArrayRecord11(NestedArrayRecord11* record) = 0;
 
   /// Releases the result of `ApiDebug::DebugBodyCompare`.
   virtual ErrorCode FreeDebugBodyCompareResult(DebugBodyCompareResult* record) = 0;
@@ -51,6 +63,12 @@ class VXAPI_EXPORT ApiSystem {
 
   /// Releases the result of `ApiAnalysis::RangeEntities`.
   virtual ErrorCode FreeRangeEntitiesResult(RangeEntitiesResult* record) = 0;
+
+  /// Releases the result of `ApiAdvancedGeometry::CurveFixDegenerates`.
+  virtual ErrorCode FreeNestedArrayRecord18(NestedArrayRecord18* record) = 0;
+
+  /// Releases the result of `ApiAdvancedGeometry::CurveFixSelfIntersections`.
+  virtual ErrorCode FreeNestedArrayRecord19(NestedArrayRecord19* record) = 0;
 
   /// Releases one of the faults that `ApiDebug::DebugCheckSession` found.
   virtual ErrorCode FreeDebugCheckSessionFault(DebugCheckSessionFault* record) = 0;

@@ -6,11 +6,13 @@
 #include "convert/attribute_mappings.h"
 #include "convert/result_mappings.h"
 #include "frame/call.h"
+#include "impl/advanced_geometry_mappings.h"
 #include "impl/analysis_mappings.h"
 #include "impl/component_mappings.h"
 #include "impl/debug_mappings.h"
 #include "impl/facet_mappings.h"
 #include "impl/factories.h"
+#include "impl/repair_mappings.h"
 #include "impl/topology_mappings.h"
 
 namespace vxapi {
@@ -24,6 +26,8 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
     return Call(&KernelMemoryInterface::allocMemory, size, block);
   }
 
+  ErrorCode FreeNestedArrayRecord1(NestedArrayRecord1* record) override { return Free(record); }
+
   ErrorCode FreeAttributeDefinitionDescriptor(AttributeDefinitionDescriptor* record) override {
     return Free(record);
   }
@@ -31,6 +35,10 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
   ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) override {
     return Free(record);
   }
+
+  ErrorCode FreeNestedArrayRecord7(NestedArrayRecord7* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord11(NestedArrayRecord11* record) override { return Free(record); }
 
   ErrorCode FreeDebugBodyCompareResult(DebugBodyCompareResult* record) override {
     return Free(record);
@@ -45,6 +53,10 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
   ErrorCode FreeResultList(ResultList* record) override { return Free(record); }
 
   ErrorCode FreeRangeEntitiesResult(RangeEntitiesResult* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord18(NestedArrayRecord18* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord19(NestedArrayRecord19* record) override { return Free(record); }
 
   ErrorCode FreeDebugCheckSessionFault(DebugCheckSessionFault* record) override {
     return Free(record);

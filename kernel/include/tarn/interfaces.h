@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "tarn/advanced_geometry_types.h"
 #include "tarn/analysis_types.h"
 #include "tarn/attribute_types.h"
 #include "tarn/basic_types.h"
@@ -20,6 +21,7 @@
 #include "tarn/component_types.h"
 #include "tarn/curve_types.h"
 #include "tarn/debug_types.h"
+#include "tarn/defect_fix_types.h"
 #include "tarn/defect_types.h"
 #include "tarn/engine_types.h"
 #include "tarn/entity_types.h"
