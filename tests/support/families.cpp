@@ -19,7 +19,21 @@ std::vector<Family>& Families() {
 }
 
 class FamilyTest : public ApiTest {
- protected:
+ public:
+  void TestBody() override {
+    ASSERT_FALSE(Families().empty());
+    for (const Family& family : Families()) {
+      for (const Side to : {kKernel, kPublic}) {
+        for (const std::int32_t count : {2, -1, 0, -2}) {
+          SCOPED_TRACE(::testing::Message() << family.name << (to == kKernel ? " to" : " from")
+                                            << " the kernel, counts " << count);
+          Check(*family.shape(), family.directions[to], to, count);
+        }
+      }
+    }
+  }
+
+ private:
   void Check(const Shape& shape, const Direction& direction, Side to, std::int32_t count) {
     Arena arena;
     const Pattern source{to == kKernel ? kPublic : kKernel, count, &arena};
@@ -47,20 +61,13 @@ class FamilyTest : public ApiTest {
   }
 };
 
-TEST_F(FamilyTest, EachConvertsBothWaysAndReleasesWhatItAllocated) {
-  ASSERT_FALSE(Families().empty());
-  for (const Family& family : Families()) {
-    for (const Side to : {kKernel, kPublic}) {
-      for (const std::int32_t count : {2, -1, 0, -2}) {
-        SCOPED_TRACE(::testing::Message() << family.name << (to == kKernel ? " to" : " from")
-                                          << " the kernel, counts " << count);
-        Check(*family.shape(), family.directions[to], to, count);
-      }
-    }
-  }
-}
-
 }  // namespace
+
+void RegisterFamilyTest() {
+  [[maybe_unused]] static const auto* const kTest =
+      ::testing::RegisterTest("FamilyTest", "EachConvertsBothWaysAndReleasesWhatItAllocated",
+                              nullptr, nullptr, __FILE__, __LINE__, [] { return new FamilyTest; });
+}
 
 bool AddFamily(const char* name, const Shape* (*shape)(), const Direction& toKernel,
                const Direction& fromKernel) {

@@ -35,11 +35,15 @@ constexpr Direction kDirection{
       frame::ReleaseElements(memory, static_cast<To*>(array), count, true);
     }};
 
+/// Not a `TEST_F`, since the linker may take families.cpp into programs that have no families.
+void RegisterFamilyTest();
+
 bool AddFamily(const char* name, const Shape* (*shape)(), const Direction& toKernel,
                const Direction& fromKernel);
 
 template <class T, bool kWanted>
 bool AddFamilyIf(const char* name) {
+  RegisterFamilyTest();
   if constexpr (kWanted) {
     using Kernel = frame::Other<T>;
     return AddFamily(name, ShapeOf<T>, kDirection<T, Kernel>, kDirection<Kernel, T>);
