@@ -19,7 +19,7 @@ VXAPI_ENUM(SewOption5, Pair(0, 0));
 VXAPI_ENUM(SewResultKind, Identity(0, 3));
 VXAPI_ENUM(KnitOption, Identity(0, 3));
 VXAPI_ENUM(KnitApplyResultEnum1, Identity(0, 2));
-// The kernel has one way only, which it numbers 0.
+// Not a slip: every value of this one reaches the kernel as 0.
 VXAPI_ENUM(FillHoleOption1, Pair(2, 0));
 VXAPI_ENUM(FillHoleOption2, Pair(0, 0), Pair(3, 1));
 VXAPI_ENUM(FillHoleResult, Identity(0, 6), SingleFromKernel);

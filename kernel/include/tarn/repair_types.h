@@ -91,6 +91,7 @@ struct FillHoleOptions {
   const void* array2 = nullptr;
 };
 
+/// The two fixed flags have no public counterpart, and are always false.
 struct RepairBodyOptions {
   std::int32_t value = 0;
   double realValue = 0;
