@@ -76,6 +76,17 @@ SIZES(ArrayRecordC5, 48, 48);
 SIZES(MixedArrayRecord4, 80, 80);
 
 // Records of callbacks
+SIZES(ErrorHandlerCallbackRecord, 8, 8);
+SIZES(AttributeDefinitionHandler, 8, 8);
+SIZES(ApiCallbacks, 64, 16);
+OFFSETS(ApiCallbacks, sessionController, 8, 0);
+OFFSETS(ApiCallbacks, fileIO, 48, 8);
+SIZES(GraphicOutputSlot1Data, 12, 12);
+SIZES(GraphicOutputSlot2Data, 16, 16);
+SIZES(LegacyGoSlot0DataEntry, 16, 16);
+SIZES(LegacyGoSlot0Data, 16, 16);
+SIZES(LegacyGoSlot4Data, 32, 32);
+OFFSETS(LegacyGoSlot4Data, count, 16, 16);
 
 // ApiTopology
 SIZES(EdgeTypeData, 12, 8);

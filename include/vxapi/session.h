@@ -1,7 +1,9 @@
 #pragma once
 
 #include "vxapi/basic_types.h"
+#include "vxapi/callback_types.h"
 #include "vxapi/export.h"
+#include "vxapi/graphic_output_types.h"
 
 namespace vxapi {
 

@@ -97,12 +97,21 @@ constexpr bool IsCounted(const void* /*field*/) {
 
 const Shape* ErrorCodeShape();
 
+/// Such a record often has no kernel form.
+template <class T>
+concept HoldsOneCallback = sizeof(T) == sizeof(void*) && requires {
+  &T::callback;
+};
+
 template <class Field, class P, class PublicType, PublicType P::*kInPublic, class K,
           class KernelType, KernelType K::*kInKernel>
 void AddField(Shape& shape, const frame::field::Member<kInPublic, kInKernel>* /*member*/) {
+  // The public form may point to a record where the kernel's has the callback itself.
+  using Type = std::conditional_t<std::is_polymorphic_v<std::remove_pointer_t<KernelType>>,
+                                  KernelType, PublicType>;
   shape.fields.push_back(
       {{OffsetOf(kInPublic), OffsetOf(kInKernel)},
-       std::is_same_v<KernelType, tarn::Status> ? ErrorCodeShape() : ShapeOf<PublicType>(),
+       std::is_same_v<KernelType, tarn::Status> ? ErrorCodeShape() : ShapeOf<Type>(),
        IsCounted(static_cast<const Field*>(nullptr)),
        Field::kHoldsMemory});
 }
@@ -133,6 +142,8 @@ Shape Describe() {
   shape.size = {sizeof(T), sizeof(T)};
   if constexpr (std::is_same_v<T, std::int32_t>) {
     shape.kind = Shape::kInteger;
+  } else if constexpr (HoldsOneCallback<T>) {
+    shape.kind = Shape::kCallback;
   } else if constexpr (std::is_pointer_v<T>) {
     using Pointee = std::remove_pointer_t<T>;
     if constexpr (std::is_function_v<Pointee> || std::is_polymorphic_v<Pointee>) {
