@@ -52,15 +52,20 @@ struct ModelGetAttributesOptions {
   Flag flag2 = 0;
 };
 
-/// What `ApiComponent::ModelGetAttributesByCallback` asks about each attribute.
+/// Is asked about each attribute by `ApiComponent::ModelGetAttributesByCallback`. The rules at the
+/// head of callback_types.h hold.
 class IModelGetAttributesCallback {
  public:
   virtual ~IModelGetAttributesCallback() = default;
 
   /// Whether the attribute is wanted. `values` has one element for each field of `definition`.
-  /// Either may be null, and both last only for the call: release nothing.
+  /// Either may be null. If there is no memory for them, the kernel gets 0 and this is not called.
   virtual Flag QueryAttribute(const AttributeDefinitionDescriptor* definition, Word word,
                               const CallbackAttributeValues* values, void* context) = 0;
+};
+
+struct ModelGetAttributesCallbacks {
+  IModelGetAttributesCallback* callback = nullptr;
 };
 
 struct BodyGetChildrenOptions {
