@@ -19,11 +19,6 @@ enum class EntityClass : std::int32_t {
   kVertex = 35,
 };
 
-struct EntityClassList {
-  std::int32_t count = 0;
-  EntityClass* classes = nullptr;  ///< `count` elements.
-};
-
 /// Valid: 0-2.
 enum class GroupOption : std::int32_t {};
 
@@ -41,6 +36,11 @@ enum class CreateGroupOption3 : std::int32_t {};
 
 /// Valid: 0, 1.
 enum class CreateGroupOption4 : std::int32_t {};
+
+struct EntityClassList {
+  std::int32_t count = 0;
+  EntityClass* classes = nullptr;  ///< `count` elements.
+};
 
 struct CopyEntityOptions {
   std::int32_t value1 = 0;

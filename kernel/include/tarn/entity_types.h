@@ -19,14 +19,8 @@ enum class EntityClass : std::int32_t {
   kVertex = 31,
 };
 
-struct EntityClassList {
-  std::int32_t count = 0;
-  EntityClass* classes = nullptr;
-};
-
 enum class GroupOption : std::int32_t {};
 enum class CompoundOption : std::int32_t {};
-
 enum class CreateGroupOption1 : std::int32_t {};
 enum class CreateGroupOption2 : std::int32_t {};
 enum class CreateGroupOption3 : std::int32_t {};
@@ -35,6 +29,11 @@ enum class CreateGroupOption4 : std::int32_t {};
 using vxapi::CheckAttributesOptions;
 using vxapi::DescriptionOptions;
 using vxapi::GroupFindEntitiesOptions;
+
+struct EntityClassList {
+  std::int32_t count = 0;
+  EntityClass* classes = nullptr;
+};
 
 struct CopyEntityOptions {
   std::int32_t value1 = 0;
