@@ -281,6 +281,29 @@ OFFSETS(FacetRecord, pairs3, 88, 88);
 SIZES(FacetOutput, 24, 24);
 
 // ApiVisualization
+SIZES(PickRay, 48, 48);
+SIZES(BodyPickOptions, 176, 176);
+OFFSETS(BodyPickOptions, flag7, 65, 65);
+OFFSETS(BodyPickOptions, option1, 136, 136);
+OFFSETS(BodyPickOptions, classes, 160, 160);
+SIZES(BodyPickItem, 40, 40);
+SIZES(BodyPickResult, 56, 56);
+OFFSETS(BodyPickResult, count2, 20, 20);
+OFFSETS(BodyPickResult, value3, 48, 48);
+SIZES(RenderGeometryOptions, 48, 56);
+OFFSETS(RenderGeometryOptions, realValue1, 8, 48);
+OFFSETS(RenderGeometryOptions, realValue2, 16, 40);
+OFFSETS(RenderGeometryOptions, option3, 32, 8);
+OFFSETS(RenderGeometryOptions, option2, 36, 12);
+SIZES(RenderFacetSettings, 160, 136);
+OFFSETS(RenderFacetSettings, flag5, 72, 56);
+SIZES(RenderFacetModes, 40, 44);
+OFFSETS(RenderFacetModes, value2, 24, 24);
+OFFSETS(RenderFacetModes, option1, 32, 32);
+SIZES(RenderTopologyFacetOptions, 208, 192);
+SIZES(RenderTopologyLineOptions, 80, 64);
+OFFSETS(RenderTopologyLineOptions, flag1, 16, 12);
+OFFSETS(RenderTopologyLineOptions, callbacks, 72, 56);
 
 // ApiAttribute
 SIZES(AttributeDefinitionQuery, 12, 8);

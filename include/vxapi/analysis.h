@@ -44,7 +44,7 @@ class VXAPI_EXPORT ApiAnalysis {
   /// The axis-aligned box of a curve. `box` may be null.
   virtual ErrorCode BoxOfCurve(EntityId curve, const CurveBoxOptions* options, Box* box) = 0;
 
-  /// The range of a surface's parameters.
+  /// The limits of a surface's parameters.
   virtual ErrorCode SurfaceGetUVBox(EntityId surface, ParameterBox* box) = 0;
 
   /// The axis-aligned box of a surface. `box` may be null.

@@ -146,9 +146,9 @@ using BoxOfTopologyResult = TopologyBoxResult;
 struct TopologyNonAlignedBoxOptions {
   std::int32_t value = 0;
   Flag flag1 = 0;
-  Word words1[6]{};
+  Word words1[6] = {};
   Flag flag2 = 0;
-  Word words2[9]{};
+  Word words2[9] = {};
   TopologyNonAlignedBoxOption option{};
 };
 

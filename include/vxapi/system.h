@@ -16,6 +16,7 @@
 #include "vxapi/report_types.h"
 #include "vxapi/result_types.h"
 #include "vxapi/topology_types.h"
+#include "vxapi/visualization_types.h"
 
 namespace vxapi {
 
@@ -81,6 +82,9 @@ class VXAPI_EXPORT ApiSystem {
 
   /// Releases the result of `ApiComponent::CheckAssembly`.
   virtual ErrorCode FreeCheckAssemblyResult(CheckAssemblyResult* record) = 0;
+
+  /// Releases the result of `ApiVisualization::BodyPickTopologies`.
+  virtual ErrorCode FreeBodyPickTopologiesResult(BodyPickTopologiesResult* record) = 0;
 
   /// Releases the result of `ApiAnalysis::SurfaceComputeSelfIntersections`.
   virtual ErrorCode FreeSurfaceSelfIntersectionList(SurfaceSelfIntersectionList* record) = 0;

@@ -14,6 +14,7 @@
 #include "impl/factories.h"
 #include "impl/repair_mappings.h"
 #include "impl/topology_mappings.h"
+#include "impl/visualization_mappings.h"
 
 namespace vxapi {
 namespace {
@@ -67,6 +68,10 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
   ErrorCode FreeNestedArrayRecord21(NestedArrayRecord21* record) override { return Free(record); }
 
   ErrorCode FreeCheckAssemblyResult(CheckAssemblyResult* record) override { return Free(record); }
+
+  ErrorCode FreeBodyPickTopologiesResult(BodyPickTopologiesResult* record) override {
+    return Free(record);
+  }
 
   ErrorCode FreeSurfaceSelfIntersectionList(SurfaceSelfIntersectionList* record) override {
     return Free(record);

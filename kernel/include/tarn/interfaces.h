@@ -47,6 +47,7 @@
 #include "tarn/sweep_types.h"
 #include "tarn/topology_types.h"
 #include "tarn/transform_types.h"
+#include "tarn/visualization_types.h"
 
 #define TARN_OPERATION(name, ...) virtual tarn::Status name(__VA_ARGS__) = 0;
 
