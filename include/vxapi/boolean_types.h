@@ -32,6 +32,9 @@ enum class SectionOption2 : std::int32_t {};
 /// What a `SectionResultItem` reports. Valid: 0.
 enum class SectionResultEnum : std::int32_t {};
 
+/// Valid: 0, 1.
+enum class BooleanOption4 : std::int32_t {};
+
 struct BooleanResultItem {
   BooleanResult2 result{};
   std::int32_t value = 0;
@@ -82,6 +85,22 @@ struct SectionResult {
   void* array4 = nullptr;
   std::int32_t itemCount = 0;
   SectionResultItem* items = nullptr;  ///< `itemCount` elements.
+};
+
+struct BooleanBodiesOptions {
+  std::int32_t value = 0;
+  BooleanOption1 option1{};
+  std::int32_t reserved1 = 0;
+  BooleanOption2 option2{};
+  Flag flag1 = 0;
+  double tolerance = 0;
+  double realValue = 0;
+  Flag flag2 = 0;
+  std::int32_t reserved2 = 0;
+  BooleanOption3 firstOption3{};
+  BooleanOption3 secondOption3{};
+  std::int32_t reserved3 = 0;
+  BooleanOption4 option4{};
 };
 
 }  // namespace vxapi

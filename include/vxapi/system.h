@@ -6,16 +6,21 @@
 #include "vxapi/analysis_types.h"
 #include "vxapi/attribute_types.h"
 #include "vxapi/basic_types.h"
+#include "vxapi/boolean_types.h"
 #include "vxapi/component_types.h"
 #include "vxapi/debug_types.h"
 #include "vxapi/defect_fix_types.h"
 #include "vxapi/defect_types.h"
 #include "vxapi/export.h"
 #include "vxapi/facet_types.h"
+#include "vxapi/imprint_types.h"
+#include "vxapi/neutral_sheet_types.h"
 #include "vxapi/repair_types.h"
 #include "vxapi/report_types.h"
 #include "vxapi/result_types.h"
+#include "vxapi/sweep_types.h"
 #include "vxapi/topology_types.h"
+#include "vxapi/transform_types.h"
 #include "vxapi/visualization_types.h"
 
 namespace vxapi {
@@ -41,8 +46,14 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases the result of `ApiAttribute::GetAttributeDefinition`.
   virtual ErrorCode FreeAttributeDefinitionDescriptor(AttributeDefinitionDescriptor* record) = 0;
 
+  /// Releases the report of `ApiOperation::LoftProfileBody`.
+  virtual ErrorCode FreeLoftProfileBodyResult(LoftProfileBodyReport* record) = 0;
+
   /// Releases the result of `ApiTopology::BodyCreateTopology`.
   virtual ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) = 0;
+
+  /// Releases one of the records that `ApiOperation::BodyTrimNeutralSheets` filled.
+  virtual ErrorCode FreeNestedArrayRecord5(NestedArrayRecord5* record) = 0;
 
   /// Releases the pattern from `ApiRepair::FindKnitPatternFromBodies`.
   virtual ErrorCode FreeNestedArrayRecord7(NestedArrayRecord7* record) = 0;
@@ -56,20 +67,35 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases a list of geometry results, with the arrays of each.
   virtual ErrorCode FreeGeometryResultList(GeometryResultList* record) = 0;
 
+  /// Releases the projections of `ApiOperation::ProjectCurves`.
+  virtual ErrorCode FreeNestedArrayRecord13(NestedArrayRecord13* record) = 0;
+
   /// Releases the result of `ApiFacet::DiscreteTopology`, with the lists of each record.
   virtual ErrorCode FreeDiscreteTopologyResult(DiscreteTopologyResult* record) = 0;
 
   /// Releases a list of results, with the arrays of each.
   virtual ErrorCode FreeResultList(ResultList* record) = 0;
 
+  /// Releases the result of `ApiOperation::SectionBodyBySurface` or `SectionBodyBySheet`.
+  virtual ErrorCode FreeSectionResult(SectionResult* record) = 0;
+
   /// Releases the result of `ApiAnalysis::RangeEntities`.
   virtual ErrorCode FreeRangeEntitiesResult(RangeEntitiesResult* record) = 0;
+
+  /// Releases the `ImprintResult` of an imprint of bodies or faces.
+  virtual ErrorCode FreeNestedArrayRecord16(NestedArrayRecord16* record) = 0;
+
+  /// Releases the report of `ApiOperation::BooleanBodies`.
+  virtual ErrorCode FreeBooleanResultReport(BooleanResultReport* record) = 0;
 
   /// Releases the result of `ApiAdvancedGeometry::CurveFixDegenerates`.
   virtual ErrorCode FreeNestedArrayRecord18(NestedArrayRecord18* record) = 0;
 
   /// Releases the result of `ApiAdvancedGeometry::CurveFixSelfIntersections`.
   virtual ErrorCode FreeNestedArrayRecord19(NestedArrayRecord19* record) = 0;
+
+  /// Releases the result of `ApiOperation::PatternFaces`.
+  virtual ErrorCode FreePatternFacesResult(PatternFacesResult* record) = 0;
 
   /// Releases one of the faults that `ApiDebug::DebugCheckSession` found.
   virtual ErrorCode FreeDebugCheckSessionFault(DebugCheckSessionFault* record) = 0;
@@ -79,6 +105,9 @@ class VXAPI_EXPORT ApiSystem {
 
   /// Releases the result of `ApiAnalysis::CurveComputeDegenerates`.
   virtual ErrorCode FreeNestedArrayRecord21(NestedArrayRecord21* record) = 0;
+
+  /// Releases the report of `ApiOperation::SweepProfileBodies`.
+  virtual ErrorCode FreeSweepProfileBodiesResult(SweepProfileBodiesReport* record) = 0;
 
   /// Releases the result of `ApiComponent::CheckAssembly`.
   virtual ErrorCode FreeCheckAssemblyResult(CheckAssemblyResult* record) = 0;

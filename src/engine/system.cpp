@@ -12,6 +12,7 @@
 #include "impl/debug_mappings.h"
 #include "impl/facet_mappings.h"
 #include "impl/factories.h"
+#include "impl/operation_mappings.h"
 #include "impl/repair_mappings.h"
 #include "impl/topology_mappings.h"
 #include "impl/visualization_mappings.h"
@@ -33,9 +34,15 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
     return Free(record);
   }
 
+  ErrorCode FreeLoftProfileBodyResult(LoftProfileBodyReport* record) override {
+    return Free(record);
+  }
+
   ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) override {
     return Free(record);
   }
+
+  ErrorCode FreeNestedArrayRecord5(NestedArrayRecord5* record) override { return Free(record); }
 
   ErrorCode FreeNestedArrayRecord7(NestedArrayRecord7* record) override { return Free(record); }
 
@@ -47,17 +54,27 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
 
   ErrorCode FreeGeometryResultList(GeometryResultList* record) override { return Free(record); }
 
+  ErrorCode FreeNestedArrayRecord13(NestedArrayRecord13* record) override { return Free(record); }
+
   ErrorCode FreeDiscreteTopologyResult(DiscreteTopologyResult* record) override {
     return Free(record);
   }
 
   ErrorCode FreeResultList(ResultList* record) override { return Free(record); }
 
+  ErrorCode FreeSectionResult(SectionResult* record) override { return Free(record); }
+
   ErrorCode FreeRangeEntitiesResult(RangeEntitiesResult* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord16(NestedArrayRecord16* record) override { return Free(record); }
+
+  ErrorCode FreeBooleanResultReport(BooleanResultReport* record) override { return Free(record); }
 
   ErrorCode FreeNestedArrayRecord18(NestedArrayRecord18* record) override { return Free(record); }
 
   ErrorCode FreeNestedArrayRecord19(NestedArrayRecord19* record) override { return Free(record); }
+
+  ErrorCode FreePatternFacesResult(PatternFacesResult* record) override { return Free(record); }
 
   ErrorCode FreeDebugCheckSessionFault(DebugCheckSessionFault* record) override {
     return Free(record);
@@ -66,6 +83,10 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
   ErrorCode FreeNestedArrayRecord20(NestedArrayRecord20* record) override { return Free(record); }
 
   ErrorCode FreeNestedArrayRecord21(NestedArrayRecord21* record) override { return Free(record); }
+
+  ErrorCode FreeSweepProfileBodiesResult(SweepProfileBodiesReport* record) override {
+    return Free(record);
+  }
 
   ErrorCode FreeCheckAssemblyResult(CheckAssemblyResult* record) override { return Free(record); }
 

@@ -17,6 +17,7 @@ enum class BooleanResult2 : std::int32_t {};
 enum class SectionOption1 : std::int32_t {};
 enum class SectionOption2 : std::uint8_t {};
 enum class SectionResultEnum : std::int32_t {};
+enum class BooleanOption4 : std::uint8_t {};
 
 struct BooleanResultItem {
   BooleanResult2 result{};
@@ -66,6 +67,21 @@ struct SectionResult {
   void* array4 = nullptr;
   std::int32_t itemCount = 0;
   SectionResultItem* items = nullptr;
+};
+
+/// The order differs from the public form's from the third field on.
+struct BooleanBodiesOptions {
+  std::int32_t value = 0;
+  BooleanOption1 option1{};
+  double tolerance = 1e-5;
+  double realValue = 0;
+  BooleanOption4 option4{};
+  Flag flag1 = 0;
+  BooleanOption2 option2{2};
+  BooleanOption3 firstOption3{3};
+  BooleanOption3 secondOption3{3};
+  Flag flag2 = 0;
+  Flag flag3 = 0;
 };
 
 }  // namespace tarn
