@@ -114,6 +114,18 @@ OFFSETS(SheetBodiesByFacesOptions, option1, 20, 20);
 SIZES(SheetPlanarData, 136, 136);
 
 // ApiSession
+SIZES(KernelVersionInfo, 12, 12);
+SIZES(JournallingOptions, 12, 12);
+SIZES(SessionStartOptions, 32, 32);
+static_assert(sizeof(vxapi::GotoMarkOptions) == 8 && offsetof(vxapi::GotoMarkOptions, option) == 4);
+SIZES(GotoMarkItem, 48, 48);
+SIZES(GotoMarkResult, 24, 24);
+OFFSETS(GotoMarkResult, items, 16, 16);
+SIZES(SmpResult, 12, 12);
+OFFSETS(SmpResult, setting, 0, 0);
+SIZES(SmpOptions, 12, 12);
+OFFSETS(SmpOptions, setting, 4, 4);
+OFFSETS(ThreadChainOptions, option, 8, 8);
 
 // ApiEntity
 SIZES(CopyEntityOptions, 24, 24);

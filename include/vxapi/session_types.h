@@ -26,6 +26,15 @@ enum class ThreadChainOption : std::int32_t {};
 /// Valid: 0-2.
 enum class ThreadChainState : std::int32_t {};
 
+/// Valid: 0-2.
+enum class AbortOption : std::int32_t {};
+
+/// Valid: 0, 1.
+enum class SetBehaviourResult : std::int32_t {};
+
+/// What happened to an entity. Valid: 0-9.
+enum class BulletinBoardEvent : std::int32_t {};
+
 /// No operation uses this. Valid: 0-6.
 enum class SpareEnumeration : std::int32_t {};
 
@@ -46,6 +55,65 @@ struct KernelVersionRecord {
   std::int32_t value2 = 0;
   std::int32_t value3 = 0;
   std::int32_t reserved[6] = {};
+};
+
+/// The first three numbers of a `KernelVersionRecord`.
+struct KernelVersionInfo {
+  std::int32_t value1 = 0;
+  std::int32_t value2 = 0;
+  std::int32_t value3 = 0;
+};
+
+struct JournallingOptions {
+  std::int32_t value1 = 0;
+  Flag flag = 0;
+  std::int32_t value2 = 0;
+};
+
+struct SessionStartOptions {
+  std::int32_t value1 = 0;
+  Word word1 = 0;
+  std::int32_t value2 = 0;
+  Word word2 = 0;
+};
+
+struct GotoMarkOptions {
+  std::int32_t reserved = 0;
+  std::int32_t option = 0;  ///< 1 sets the kernel's flag; any other number clears it.
+};
+
+struct GotoMarkItem {
+  std::int32_t value1 = 0;
+  void* array1 = nullptr;
+  std::int32_t value2 = 0;
+  void* array2 = nullptr;
+  std::int32_t value3 = 0;
+  void* array3 = nullptr;
+};
+
+/// Release with `ApiSystem::FreeGotoMarkResult`.
+struct GotoMarkResult {
+  std::int32_t count = 0;
+  void* array = nullptr;
+  GotoMarkItem* items = nullptr;  ///< `count` elements.
+};
+
+struct SmpResult {
+  SmpSetting setting{};
+  std::int32_t value1 = 0;
+  std::int32_t value2 = 0;
+};
+
+struct SmpOptions {
+  std::int32_t value1 = 0;
+  SmpSetting setting{};
+  std::int32_t value2 = 0;
+};
+
+struct ThreadChainOptions {
+  std::int32_t value1 = 0;
+  std::int32_t value2 = 0;
+  ThreadChainOption option{};
 };
 
 }  // namespace vxapi

@@ -18,6 +18,7 @@
 #include "vxapi/repair_types.h"
 #include "vxapi/report_types.h"
 #include "vxapi/result_types.h"
+#include "vxapi/session_types.h"
 #include "vxapi/sweep_types.h"
 #include "vxapi/topology_types.h"
 #include "vxapi/transform_types.h"
@@ -39,6 +40,9 @@ class VXAPI_EXPORT ApiSystem {
 
   /// Allocates a block as the kernel does for its results. Release it with `FreeMemory`.
   virtual ErrorCode AllocMemory(std::uint64_t size, void** block) = 0;
+
+  /// Releases the result of `ApiSession::GotoMark`, with the arrays of each item.
+  virtual ErrorCode FreeGotoMarkResult(GotoMarkResult* record) = 0;
 
   /// Releases the result of `ApiAdvancedGeometry::FaceOutputTrimmedSurface`.
   virtual ErrorCode FreeNestedArrayRecord1(NestedArrayRecord1* record) = 0;

@@ -76,17 +76,18 @@ class Adapter : public ImplementedType {
 
 namespace adapters {
 
-/// Holds an object that is never destroyed, so that no code runs for it at unloading.
+/// Holds an object that is never destroyed, so that no code runs for it at loading or unloading.
+/// GCC would register even this destructor, unless the variable is `constexpr`.
 template <class T>
 union Permanent {
   constexpr Permanent() : object() {}
   constexpr ~Permanent() {}
 
-  T object;
+  mutable T object;
 };
 
 template <class T>
-inline constinit Permanent<T> instance;
+inline constexpr Permanent<T> instance;
 
 /// The one object of an adapter class.
 template <class T>

@@ -14,6 +14,7 @@
 #include "impl/factories.h"
 #include "impl/operation_mappings.h"
 #include "impl/repair_mappings.h"
+#include "impl/session_mappings.h"
 #include "impl/topology_mappings.h"
 #include "impl/visualization_mappings.h"
 
@@ -27,6 +28,8 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
   ErrorCode AllocMemory(std::uint64_t size, void** block) override {
     return Call(&KernelMemoryInterface::allocMemory, size, block);
   }
+
+  ErrorCode FreeGotoMarkResult(GotoMarkResult* record) override { return Free(record); }
 
   ErrorCode FreeNestedArrayRecord1(NestedArrayRecord1* record) override { return Free(record); }
 
