@@ -1,9 +1,11 @@
 #include "support/families.h"
 
 #include <cstdint>
+#include <functional>
 
 #include "callbacks/session_adapters.h"
 #include "impl/session_mappings.h"
+#include "support/recording_callbacks.h"
 #include "support/sweep.h"
 
 namespace vxapi::test {
@@ -236,6 +238,172 @@ TEST_F(SessionTest, PassesItsConstantsAndPresets) {
   EXPECT_EQ(session_->ThreadGetLastError(nullptr, &report), 0);
   EXPECT_STREQ(report.text1, "");
   EXPECT_EQ(NumbersOf(report.code, report.value1, report.value2), (Numbers{0, -1, 0}));
+}
+
+/// A kernel that keeps the callbacks it accepts, and reports them.
+class RegistrationTest : public ApiTest {
+ protected:
+  template <class T>
+  tarn::Status Accept(T& held, T given) const {
+    if (status_ == 0) held = given;
+    return tarn::Status{status_};
+  }
+
+  void KeepErrorHandler() {
+    kernel_.On(&Kernel::threadRegisterErrorCallback,
+               [this](auto* record) { return Accept(handler_, record->callback); });
+  }
+
+  void KeepAllocator() {
+    kernel_.On(&KernelMemoryInterface::memoryRegisterCallbacks,
+               [this](auto* given) { return Accept(allocator_, given); });
+  }
+
+  /// `give(0)` and `give(1)` register one of two objects, and `use` is the kernel calling what it
+  /// holds. Expects a refusal to leave the first object in place, and success to replace it.
+  template <class Recorder>
+  void ExpectOnlySuccessRebinds(const Recorder (&objects)[2],
+                                const std::function<ErrorCode(int)>& give,
+                                const std::function<void()>& use) {
+    EXPECT_EQ(give(0), 0);
+    status_ = 300;
+    EXPECT_EQ(give(1), 300);
+    use();
+    EXPECT_EQ(NumbersOf(objects[0].calls.size(), objects[1].calls.size()), (Numbers{1, 0}));
+    status_ = 0;
+    EXPECT_EQ(give(1), 0);
+    use();
+    EXPECT_EQ(NumbersOf(objects[0].calls.size(), objects[1].calls.size()), (Numbers{1, 1}));
+  }
+
+  std::int32_t status_ = 0;
+  TarnIApiErrorHandlerCallback* handler_ = nullptr;
+  TarnIApiSystemMemoryCallback* allocator_ = nullptr;
+  const tarn::ErrorReport report_{};
+};
+
+TEST_F(RegistrationTest, ARefusedErrorHandlerOrAllocatorDoesNotReplaceTheEarlierOne) {
+  KeepErrorHandler();
+  RecordingErrorHandler handlers[2];
+  ExpectOnlySuccessRebinds(
+      handlers,
+      [&](int i) {
+        const ErrorHandlerCallbacks record{&handlers[i]};
+        return session_->ThreadRegisterErrorCallback(&record);
+      },
+      [&] { handler_->handleError(&report_); });
+
+  KeepAllocator();
+  RecordingAllocator allocators[2];
+  ExpectOnlySuccessRebinds(
+      allocators,
+      [&](int i) {
+        const SystemMemoryCallbacks record{&allocators[i]};
+        return session_->MemoryRegisterCallbacks(&record);
+      },
+      [&] { allocator_->free(nullptr); });
+}
+
+TEST_F(RegistrationTest, RefusedApiCallbacksReplaceNeitherObject) {
+  tarn::ApiCallbacks held;
+  kernel_.On(&Kernel::registerApiCallbacks,
+             [&](auto* given, auto) { return Accept(held, *given); });
+  RecordingController controllers[2];
+  RecordingFileIO files[2];
+  const auto give = [&](int i) {
+    const ApiCallbacks record{.sessionController = &controllers[i], .fileIO = &files[i]};
+    return session_->RegisterApiCallbacks(&record);
+  };
+  ExpectOnlySuccessRebinds(controllers, give, [&] { held.sessionController->onStop(1); });
+  ExpectOnlySuccessRebinds(files, give, [&] { held.fileIO->rewind({}, {}, 1); });
+}
+
+TEST_F(RegistrationTest, RefusedGraphicOutputDoesNotReplaceTheEarlierReceiver) {
+  TarnIApiGraphicOutputCallbacks* held = nullptr;
+  kernel_.On(&KernelGraphicsInterface::registerGraphicOutputCallbacks2,
+             [&](auto* given) { return Accept(held, given); });
+  RecordingGraphicOutput receivers[2];
+  const tarn::GraphicOutputSlot1Data data;
+  ExpectOnlySuccessRebinds(
+      receivers,
+      [&](int i) {
+        const GraphicOutputCallbacks record{&receivers[i]};
+        return session_->RegisterGraphicOutputCallbacks(&record);
+      },
+      [&] { held->outputPrimitive(0, 0, 0, 0, 0, &data, nullptr); });
+
+  TarnIApiGoCallbacks* legacy = nullptr;
+  kernel_.On(&KernelGraphicsInterface::registerGraphicOutputCallbacks,
+             [&](auto* given) { return Accept(legacy, given); });
+  RecordingLegacyOutput legacyReceivers[2];
+  const tarn::LegacyGoSlot2Code code{};
+  ExpectOnlySuccessRebinds(
+      legacyReceivers,
+      [&](int i) {
+        const LegacyGraphicOutputCallbacks record{&legacyReceivers[i]};
+        return session_->RegisterLegacyGraphicOutputCallbacks(&record);
+      },
+      [&] { legacy->begin(&code, 0, 0, nullptr, nullptr); });
+}
+
+TEST_F(RegistrationTest, NullGivesTheKernelNullAndLeavesTheAdapterBound) {
+  KeepAllocator();
+  RecordingAllocator allocator;
+  const SystemMemoryCallbacks record{&allocator};
+  const SystemMemoryCallbacks empty;
+  for (const SystemMemoryCallbacks* none : {&empty, static_cast<decltype(&empty)>(nullptr)}) {
+    EXPECT_EQ(session_->MemoryRegisterCallbacks(&record), 0);
+    TarnIApiSystemMemoryCallback* adapter = allocator_;
+    EXPECT_EQ(session_->MemoryRegisterCallbacks(none), 0);
+    EXPECT_EQ(allocator_, nullptr);
+    EXPECT_EQ(adapter->allocate(8), &allocator);
+  }
+}
+
+TEST_F(RegistrationTest, AHandlerStillWorksWhenItsSessionObjectIsGone) {
+  KeepErrorHandler();
+  RecordingErrorHandler handler;
+  const ErrorHandlerCallbacks record{&handler};
+  EXPECT_EQ(session_->ThreadRegisterErrorCallback(&record), 0);
+  const EngineOptions options;
+  EXPECT_EQ(StartEngine(&options, &engine_), 0);
+  EXPECT_EQ(Number(handler_->handleError(&report_)), 0);
+  EXPECT_EQ(handler.calls.size(), 1U);
+}
+
+TEST_F(RegistrationTest, TheErrorHandlerFromTheGetterCanBeCalledAndRegistered) {
+  KeepErrorHandler();
+  kernel_.On(&Kernel::threadGetErrorCallback, [&](auto* record) { record->callback = handler_; });
+  RecordingErrorHandler handler;
+  ErrorHandlerCallbacks record{&handler};
+  EXPECT_EQ(session_->ThreadRegisterErrorCallback(&record), 0);
+  EXPECT_EQ(session_->ThreadGetErrorCallback(&record), 0);
+  ASSERT_NE(record.callback, &handler);
+
+  EXPECT_EQ(session_->ThreadRegisterErrorCallback(&record), 0);
+  handler_->handleError(&report_);
+  record.callback->HandleError(nullptr);
+  EXPECT_EQ(handler.calls, (Names{"HandleError '' 0 -1", "HandleError"}));
+}
+
+TEST_F(RegistrationTest, TheAllocatorFromTheGetterCanBeCalledAndRegistered) {
+  KeepAllocator();
+  kernel_.On(&KernelMemoryInterface::memoryGetCallbacks, [&](auto* held) { *held = allocator_; });
+  RecordingAllocator allocator;
+  SystemMemoryCallbacks record{&allocator};
+  EXPECT_EQ(session_->MemoryGetCallbacks(nullptr), 0);
+  EXPECT_EQ(session_->MemoryGetCallbacks(&record), 0);
+  EXPECT_EQ(record.callback, nullptr);
+
+  record.callback = &allocator;
+  EXPECT_EQ(session_->MemoryRegisterCallbacks(&record), 0);
+  EXPECT_EQ(session_->MemoryGetCallbacks(&record), 0);
+  ASSERT_NE(record.callback, &allocator);
+
+  EXPECT_EQ(session_->MemoryRegisterCallbacks(&record), 0);
+  EXPECT_EQ(allocator_->allocate(8), &allocator);
+  record.callback->Free(&allocator);
+  EXPECT_EQ(allocator.calls, (Names{"Allocate 8", "Free 1"}));
 }
 
 }  // namespace

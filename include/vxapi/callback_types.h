@@ -109,7 +109,7 @@ class ISessionControllerCallback {
 /// Valid: 0-5.
 enum class FileIOCallbackCode : std::int32_t {};
 
-/// Valid: 1-2.
+/// Valid: 1, 2.
 enum class FileIOCallbackOption : std::int32_t {};
 
 /// Valid: 0-16, 99.

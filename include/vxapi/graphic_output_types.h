@@ -11,10 +11,10 @@ namespace vxapi {
 /// Valid: 0-6.
 enum class GraphicOutputCode : std::int32_t {};
 
-/// Valid: 0-1.
+/// Valid: 0, 1.
 enum class GraphicOutputReturnCode : std::int32_t {};
 
-/// Valid: 0-1.
+/// Valid: 0, 1.
 enum class GraphicOutputSlot0Option : std::int32_t {};
 
 /// Valid: 0-7.
@@ -81,10 +81,10 @@ struct GraphicOutputCallbacks {
   IGraphicOutputCallbacks* callback = nullptr;
 };
 
-/// Valid: 0-1.
+/// Valid: 0, 1.
 enum class LegacyGoReturnCode : std::int32_t {};
 
-/// Valid: 0-1.
+/// Valid: 0, 1.
 enum class LegacyGoExtraOption : std::int32_t {};
 
 /// Valid: 0-13.
@@ -93,13 +93,13 @@ enum class LegacyGoSlot0Code : std::int32_t {};
 /// Valid: 0.
 enum class LegacyGoSlot0Item : std::int32_t {};
 
-/// Valid: 0-1.
+/// Valid: 0, 1.
 enum class LegacyGoSlot0DataEnum : std::int32_t {};
 
 /// Valid: 0.
 enum class LegacyGoSlot2Code : std::int32_t {};
 
-/// Valid: 0-1.
+/// Valid: 0, 1.
 enum class LegacyGoSlot2Option : std::int32_t {};
 
 /// Valid: 0-3.
@@ -108,7 +108,7 @@ enum class LegacyGoSlot3Code : std::int32_t {};
 /// Valid: 0-7, 50-57, 100-103.
 enum class LegacyGoSlot3Item : std::int32_t {};
 
-/// Valid: 0-1.
+/// Valid: 0, 1.
 enum class LegacyGoSlot3DataEnum : std::int32_t {};
 
 /// Valid: 0-14.
@@ -117,7 +117,7 @@ enum class LegacyGoSlot4Code : std::int32_t {};
 /// Valid: 0-9.
 enum class LegacyGoSlot4Item : std::int32_t {};
 
-/// Valid: 0-1.
+/// Valid: 0, 1.
 enum class LegacyGoSlot4DataEnum : std::int32_t {};
 
 /// Valid: 0-4.
@@ -132,10 +132,10 @@ enum class LegacyGoSlot4DataEnum3 : std::int32_t {};
 /// Valid: 0-4.
 enum class LegacyGoSlot4DataEnum4 : std::int32_t {};
 
-/// Valid: 0-1.
+/// Valid: 0, 1.
 enum class LegacyGoSlot5Code : std::int32_t {};
 
-/// Valid: 0-1.
+/// Valid: 0, 1.
 enum class LegacyGoSlot5Option : std::int32_t {};
 
 /// Valid: 0.
