@@ -17,9 +17,15 @@ VXAPI_PLAIN(AttributeNoRollOptions);
 VXAPI_PLAIN(AttributeRecord4);
 
 VXAPI_RECORD(AttributeDefinitionQuery, Value(value), Value(flag), PublicOnly(reserved));
-VXAPI_RECORD(AttributeDefinitionCallbackOptions, PublicOnly(reserved), Value(option),
-             SingleToKernel);
 VXAPI_RECORD(ModelAttributeSelection, Value(value), Value(entityClass));
 VXAPI_RECORD(AttributeRecord3, Value(value), PublicOnly(reserved));
+
+// No family: its one converter takes a single record to the kernel, as an array form would.
+VXAPI_MAPPING(
+    AttributeDefinitionCallbackOptions, tarn::AttributeDefinitionCallbackOptions,
+    FieldList<Public, Kernel, VXAPI_FIELD_PublicOnly(reserved), VXAPI_FIELD_Value(option)>);
+inline constexpr frame::ArrayConverter<AttributeDefinitionCallbackOptions,
+                                       tarn::AttributeDefinitionCallbackOptions, 1>
+    ConvertAttributeDefinitionCallbackOptionsToKernel;
 
 }  // namespace vxapi
