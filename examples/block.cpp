@@ -16,6 +16,15 @@ void Check(ErrorCode code, const char* what) {
   std::exit(EXIT_FAILURE);
 }
 
+/// The kernel tells it of every error on this thread, before the failing call returns.
+class ErrorPrinter final : public IErrorHandlerCallback {
+ public:
+  ErrorCode HandleError(const ErrorReport* report) override {
+    if (report) std::printf("The kernel reports error %d: %s.\n", report->code, report->text1);
+    return kSuccess;
+  }
+};
+
 /// A count of -1 stands for one element.
 int Length(std::int32_t count) {
   return count == -1 ? 1 : count;
@@ -75,11 +84,18 @@ int main() {
   Check(primitive->CreateSolidBlock(30, 20, 10, &basis, &body), "CreateSolidBlock");
   PrintBody(topology, system, body);
 
+  ErrorPrinter printer;
+  const ErrorHandlerCallbackRecord handler{&printer};
+  Check(session->ThreadRegisterErrorCallback(&handler), "ThreadRegisterErrorCallback");
+
   // A body is no face, so this call fails.
   EntityId loop = 0;
   const ErrorCode code = topology->FaceGetFirstLoop(body, &loop);
   std::printf("Asking a body for its first loop gives code %d.\n", code);
 
+  ApiEntity* entity = nullptr;
+  session->GetApiEntity(&entity);
+  Check(entity->DeleteEntity(body), "DeleteEntity");
   Check(StopEngine(), "StopEngine");
   return code == kSuccess ? EXIT_FAILURE : EXIT_SUCCESS;
 }

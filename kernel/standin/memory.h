@@ -10,6 +10,7 @@
 
 namespace tarn::standin {
 
+/// Its failures reach no error handler, since telling one takes memory.
 class Memory final : public RefusingMemory {
  public:
   Status allocMemory(std::uint64_t size, void** block) override {
@@ -35,7 +36,7 @@ Status GiveList(const std::vector<T>& values, std::int32_t* count, T** array) {
   Give<T*>(nullptr, array);
   if (array && !values.empty()) {
     *array = static_cast<T*>(std::malloc(values.size() * sizeof(T)));
-    if (!*array) return kOutOfMemory;
+    if (!*array) return Fail(kOutOfMemory);
     std::ranges::copy(values, *array);
   }
   return Give(static_cast<std::int32_t>(values.size()), count);

@@ -38,8 +38,16 @@ EntityId Model::AddBlock() {
   return body;
 }
 
+void Model::RemoveBlock(EntityId body) {
+  // A block's identifiers run from its body's up to the next body's.
+  auto entity = entities_.erase(entities_.find(body));
+  while (entity != entities_.end() && entity->second.entityClass != EntityClass::kBody) {
+    entity = entities_.erase(entity);
+  }
+}
+
 bool Model::Has(EntityId id, EntityClass entityClass) const {
-  return entities_.contains(id) && ClassOf(id) == entityClass;
+  return Has(id) && ClassOf(id) == entityClass;
 }
 
 Model::Ids Model::Related(EntityId id, EntityClass entityClass) const {

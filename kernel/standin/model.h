@@ -14,7 +14,9 @@ class Model {
   using Ids = std::vector<EntityId>;
 
   EntityId AddBlock();
+  void RemoveBlock(EntityId body);
 
+  bool Has(EntityId id) const { return entities_.contains(id); }
   bool Has(EntityId id, EntityClass entityClass) const;
   EntityClass ClassOf(EntityId id) const { return entities_.at(id).entityClass; }
   const Ids& ChildrenOf(EntityId id) const { return entities_.at(id).children; }

@@ -1,7 +1,7 @@
 // For each kernel interface, a base whose every operation fails with `kNotSupported`.
 #pragma once
 
-#include "standin/statuses.h"
+#include "standin/errors.h"
 #include "tarn/interfaces.h"
 
 namespace tarn::standin {
@@ -10,7 +10,7 @@ namespace tarn::standin {
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #define TARN_OPERATION(name, ...)     \
   Status name(__VA_ARGS__) override { \
-    return kNotSupported;             \
+    return Fail(kNotSupported);       \
   }
 
 struct RefusingOperation : KernelOperationInterface {

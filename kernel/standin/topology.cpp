@@ -17,20 +17,20 @@ using Ids = Model::Ids;
 #define ALL(name, from, to)                                                    \
   Status name(EntityId id, std::int32_t* count, EntityId** ids) override {     \
     return model_.Has(id, from) ? GiveList(model_.Related(id, to), count, ids) \
-                                : kUnknownIdentifier;                          \
+                                : Fail(kUnknownIdentifier);                    \
   }
 
 /// The first of them, or the only one.
 #define FIRST(name, from, to)                                                 \
   Status name(EntityId id, EntityId* first) override {                        \
     return model_.Has(id, from) ? Give(model_.Related(id, to).front(), first) \
-                                : kUnknownIdentifier;                         \
+                                : Fail(kUnknownIdentifier);                   \
   }
 
 /// What no block has.
-#define NONE(name, from)                                                            \
-  Status name(EntityId id, std::int32_t* count, EntityId** ids) override {          \
-    return model_.Has(id, from) ? GiveList(Ids(), count, ids) : kUnknownIdentifier; \
+#define NONE(name, from)                                                                  \
+  Status name(EntityId id, std::int32_t* count, EntityId** ids) override {                \
+    return model_.Has(id, from) ? GiveList(Ids(), count, ids) : Fail(kUnknownIdentifier); \
   }
 
 class Topology final : public RefusingTopology {
@@ -82,18 +82,18 @@ class Topology final : public RefusingTopology {
   NONE(vertexGetIsolatedLoops, kVertex)
 
   Status bodyGetLaminarEdges(EntityId body, std::int32_t* count, LaminarEdge** edges) override {
-    return model_.Has(body, kBody) ? GiveList({}, count, edges) : kUnknownIdentifier;
+    return model_.Has(body, kBody) ? GiveList({}, count, edges) : Fail(kUnknownIdentifier);
   }
 
   Status bodyGetType(EntityId body, BodyType* type) override {
-    return model_.Has(body, kBody) ? Give(BodyType::kSolid, type) : kUnknownIdentifier;
+    return model_.Has(body, kBody) ? Give(BodyType::kSolid, type) : Fail(kUnknownIdentifier);
   }
 
   Status bodyGetTopology(EntityId body, TopologyQueryOptions* /*options*/,
                          std::int32_t* entityCount, EntityId** entities, EntityClass** classes,
                          std::int32_t* relationCount, std::int32_t** parents,
                          std::int32_t** children, TopologyRelationKind** kinds) override {
-    if (!model_.Has(body, kBody)) return kUnknownIdentifier;
+    if (!model_.Has(body, kBody)) return Fail(kUnknownIdentifier);
     Ids all{body};
     std::vector<EntityClass> allClasses;
     std::vector<std::int32_t> from;
@@ -137,7 +137,7 @@ class Topology final : public RefusingTopology {
 
   Status coedgeIsPositive(EntityId coedge, Flag* positive) override {
     return model_.Has(coedge, kCoedge) ? Give<Flag>(model_.IsPositive(coedge), positive)
-                                       : kUnknownIdentifier;
+                                       : Fail(kUnknownIdentifier);
   }
   Status coedgeGetStartVertex(EntityId coedge, EntityId* vertex) override {
     return End(coedge, true, vertex);
@@ -147,7 +147,7 @@ class Topology final : public RefusingTopology {
   }
 
   Status loopIsIsolated(EntityId loop, Flag* isolated) override {
-    return model_.Has(loop, kLoop) ? Give<Flag>(false, isolated) : kUnknownIdentifier;
+    return model_.Has(loop, kLoop) ? Give<Flag>(false, isolated) : Fail(kUnknownIdentifier);
   }
 
   Status edgeHasVertex(EntityId edge, EntityId vertex, Flag* found) override {
@@ -168,13 +168,13 @@ class Topology final : public RefusingTopology {
 
   Status faceGetEdgesCommon(EntityId face, EntityId otherFace, std::int32_t* count,
                             EntityId** edges) override {
-    if (!model_.Has(face, kFace) || !model_.Has(otherFace, kFace)) return kUnknownIdentifier;
+    if (!model_.Has(face, kFace) || !model_.Has(otherFace, kFace)) return Fail(kUnknownIdentifier);
     return GiveList(Common(face, otherFace, kEdge), count, edges);
   }
 
   Status faceGetFacesAdjacent(EntityId face, Flag acrossVertices, AdjacentFacesOptions* /*options*/,
                               std::int32_t* count, EntityId** faces) override {
-    if (!model_.Has(face, kFace)) return kUnknownIdentifier;
+    if (!model_.Has(face, kFace)) return Fail(kUnknownIdentifier);
     Ids adjacent = Siblings(face, kBody);
     std::erase_if(adjacent, [&](EntityId other) {
       return other == face || Common(face, other, acrossVertices ? kVertex : kEdge).empty();
@@ -184,7 +184,7 @@ class Topology final : public RefusingTopology {
 
   Status shellGetOrientedFaces(EntityId shell, std::int32_t* count, EntityId** faces,
                                Flag** orientations) override {
-    if (!model_.Has(shell, kShell)) return kUnknownIdentifier;
+    if (!model_.Has(shell, kShell)) return Fail(kUnknownIdentifier);
     const Ids& all = model_.ChildrenOf(shell);
     return FirstFailure({GiveList(all, count, faces),
                          GiveList(std::vector<Flag>(all.size(), true), nullptr, orientations)});
@@ -192,7 +192,7 @@ class Topology final : public RefusingTopology {
 
   Status vertexGetOrientedEdges(EntityId vertex, std::int32_t* count, EntityId** edges,
                                 Flag** orientations) override {
-    if (!model_.Has(vertex, kVertex)) return kUnknownIdentifier;
+    if (!model_.Has(vertex, kVertex)) return Fail(kUnknownIdentifier);
     const Ids all = model_.Related(vertex, kEdge);
     std::vector<Flag> starts;
     for (const EntityId edge : all) starts.push_back(model_.ChildrenOf(edge).front() == vertex);
@@ -224,12 +224,12 @@ class Topology final : public RefusingTopology {
   Status Meet(EntityId first, EntityClass firstClass, EntityId second, EntityClass secondClass,
               EntityClass shared, Flag* meet) const {
     if (!model_.Has(first, firstClass) || !model_.Has(second, secondClass))
-      return kUnknownIdentifier;
+      return Fail(kUnknownIdentifier);
     return Give<Flag>(first != second && !Common(first, second, shared).empty(), meet);
   }
 
   Status Next(EntityId id, EntityClass entityClass, EntityClass owner, EntityId* next) const {
-    if (!model_.Has(id, entityClass)) return kUnknownIdentifier;
+    if (!model_.Has(id, entityClass)) return Fail(kUnknownIdentifier);
     const Ids siblings = Siblings(id, owner);
     const auto following = std::ranges::find(siblings, id) + 1;
     return Give(following == siblings.end() ? 0 : *following, next);
@@ -237,14 +237,14 @@ class Topology final : public RefusingTopology {
 
   Status Around(EntityId coedge, EntityClass owner, std::ptrdiff_t step,
                 EntityId* neighbour) const {
-    if (!model_.Has(coedge, kCoedge)) return kUnknownIdentifier;
+    if (!model_.Has(coedge, kCoedge)) return Fail(kUnknownIdentifier);
     const Ids ring = Siblings(coedge, owner);
     const std::ptrdiff_t index = std::ranges::find(ring, coedge) - ring.begin();
     return Give(ring.begin()[(index + step + std::ssize(ring)) % std::ssize(ring)], neighbour);
   }
 
   Status End(EntityId coedge, bool start, EntityId* vertex) const {
-    if (!model_.Has(coedge, kCoedge)) return kUnknownIdentifier;
+    if (!model_.Has(coedge, kCoedge)) return Fail(kUnknownIdentifier);
     const Ids ends = model_.Related(coedge, kVertex);
     return Give(model_.IsPositive(coedge) == start ? ends.front() : ends.back(), vertex);
   }

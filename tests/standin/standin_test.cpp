@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "standin/statuses.h"
@@ -141,6 +142,53 @@ TEST_F(StandInTest, ReportsWhatItDoesNotKnowOrDo) {
   EXPECT_EQ(primitive_->CreateSolidBlock(1, 0, 1, &basis_, &id), 4);
   EXPECT_EQ(primitive_->CreateSolidSphere(1, &basis_, &id), 9000);
   EXPECT_EQ(id, 0);
+}
+
+TEST_F(StandInTest, DeletingABlockRemovesItsEntitiesAndNoOthers) {
+  ApiEntity* entity = nullptr;
+  session_->GetApiEntity(&entity);
+  EntityId other = 0;
+  ASSERT_EQ(primitive_->CreateSolidBlock(1, 1, 1, &basis_, &other), 0);
+  const EntityId coedge = All(&ApiTopology::BodyGetCoedges, body_).back();
+  EntityClass entityClass{};
+  Flag answer = false;
+  EXPECT_EQ(entity->GetType(coedge, &entityClass), 0);
+  EXPECT_EQ(entityClass, EntityClass::kCoedge);
+  EXPECT_EQ(entity->IsTopology(coedge, &answer), 0);
+  EXPECT_TRUE(answer);
+
+  EXPECT_EQ(entity->DeleteEntity(coedge), 9000);
+  EXPECT_EQ(entity->DeleteEntity(body_), 0);
+  EXPECT_EQ(entity->DeleteEntity(body_), kUnknownIdentifier);
+  EXPECT_EQ(entity->IsEntity(coedge, &answer), 0);
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(All(&ApiTopology::BodyGetVertices, other).size(), 8U);
+}
+
+TEST_F(StandInTest, AnErrorReachesTheHandlerAndStaysTheLastOfItsOwnThread) {
+  struct : IErrorHandlerCallback {
+    ErrorCode HandleError(const ErrorReport* report) override {
+      codes.push_back(report->code);
+      return 0;
+    }
+    std::vector<ErrorCode> codes;
+  } handler;
+  const ErrorHandlerCallbackRecord record{&handler};
+  ASSERT_EQ(session_->ThreadRegisterErrorCallback(&record), 0);
+
+  EntityId id = 0;
+  primitive_->CreateSolidSphere(1, &basis_, &id);
+  std::thread([&] { topology_->FaceGetBody(0, &id); }).join();
+  EXPECT_EQ(handler.codes, std::vector{9000});
+
+  Flag wasError = false;
+  ErrorReport report;
+  EXPECT_EQ(session_->ThreadGetLastError(&wasError, &report), 0);
+  EXPECT_TRUE(wasError);
+  EXPECT_EQ(report.code, 9000);
+  EXPECT_EQ(session_->ThreadClearLastError(nullptr), 0);
+  EXPECT_EQ(session_->ThreadGetLastError(&wasError, nullptr), 0);
+  EXPECT_FALSE(wasError);
 }
 
 TEST_F(StandInTest, SessionsAreListedAndDeletedByIdentifier) {
