@@ -4,9 +4,15 @@
 #include "support/shape.h"
 
 #include "convert/attribute_mappings.h"
+#include "convert/boolean_mappings.h"
+#include "convert/box_mappings.h"
+#include "convert/bspline_mappings.h"
+#include "convert/defect_mappings.h"
 #include "convert/error_mappings.h"
+#include "convert/parameter_mappings.h"
 #include "convert/plain_mappings.h"
 #include "convert/report_mappings.h"
+#include "convert/surface_mappings.h"
 
 namespace vxapi::test {
 namespace {
@@ -125,6 +131,86 @@ TEST_F(ReportRecords, AnUnlistedKindBecomesKindZeroWithoutAPayload) {
   EXPECT_EQ(Number(record.kind), 0);
   EXPECT_EQ(record.item1, nullptr);
   ReleaseReportRecord(services_.Memory(), &kernelRecord);
+}
+
+TEST_F(SharedRecords, AConeKeepsItsTwoNumbersInTheOtherOrderForTheKernel) {
+  const ConeData cone{{}, 2.0, 0.5};
+  tarn::ConeData converted;
+  ConvertConeDataToKernel(nullptr, &cone, &converted);
+  const auto [basis, first, second] = converted;
+  EXPECT_EQ(first, 0.5);
+  EXPECT_EQ(second, 2.0);
+}
+
+TEST_F(SharedRecords, KnotArraysChangePlacesAndAreNotCopied) {
+  char arrays[4];
+  // The kernel's records are filled by position.
+  const tarn::BCurveData kernelCurve{3, 4, 2, nullptr, 1, {}, 6, &arrays[0], &arrays[1]};
+  BCurveData curve;
+  ConvertBCurveDataFromKernel(&services_, &kernelCurve, &curve);
+  EXPECT_EQ(NumbersOf(curve.rational, curve.knotCount), (Numbers{1, 6}));
+  EXPECT_EQ(curve.knotArray1, &arrays[1]);
+  EXPECT_EQ(curve.knotArray2, &arrays[0]);
+
+  const tarn::BSurfaceData kernelSurface{1,  1, 2,          2,          3, 0,          nullptr,
+                                         {}, 5, &arrays[0], &arrays[1], 6, &arrays[2], &arrays[3]};
+  BSurfaceData surface;
+  ConvertBSurfaceDataFromKernel(&services_, &kernelSurface, &surface);
+  EXPECT_EQ(NumbersOf(surface.uKnotCount, surface.vKnotCount), (Numbers{5, 6}));
+  EXPECT_EQ((std::vector{surface.uKnotArray1, surface.vKnotArray1, surface.uKnotArray2,
+                         surface.vKnotArray2}),
+            (std::vector<void*>{&arrays[1], &arrays[3], &arrays[0], &arrays[2]}));
+  EXPECT_EQ(kernel_.memory.Requests(), 0);
+}
+
+TEST_F(SharedRecords, ResultsLeaveTheirOneSidedFieldsAlone) {
+  const tarn::SectionResult kernelSection{5};
+  SectionResult section{77};
+  ConvertSectionResultFromKernel(&services_, &kernelSection, &section);
+  EXPECT_EQ(NumbersOf(section.reserved, section.count1), (Numbers{77, 5}));
+
+  const BooleanResultReport report{BooleanResult1{3}, 8};
+  tarn::BooleanResultReport kernelReport;
+  ConvertBooleanResultReportToKernel(&services_, &report, &kernelReport);
+  EXPECT_EQ(NumbersOf(kernelReport.leadingValue, kernelReport.result, kernelReport.value),
+            (Numbers{1, 2, 8}));
+}
+
+TEST_F(SharedRecords, OneSidedFieldsOfNewSelfIntersectionsAreZero) {
+  CurveSelfIntersection item{SelfIntersectionKind{2}, 11, 4, &item, {12, 13}};
+  const CurveSelfIntersectionList list{-1, &item};
+  tarn::CurveSelfIntersectionList kernelList;
+  ConvertCurveSelfIntersectionListToKernel(&services_, &list, &kernelList);
+  EXPECT_EQ(NumbersIn(kernelList.items->words, 3), (Numbers{0, 0, 0}));
+  EXPECT_EQ(kernelList.items->value, 4);
+  ReleaseCurveSelfIntersectionList(services_.Memory(), &kernelList);
+
+  tarn::SurfaceSelfIntersection kernelItem{
+      tarn::SelfIntersectionKind{1}, {11, 12, 13}, 4, kernel_.memory.Block(8)};
+  const tarn::SurfaceSelfIntersectionList found{1, &kernelItem};
+  SurfaceSelfIntersectionList result;
+  ConvertSurfaceSelfIntersectionListFromKernel(&services_, &found, &result);
+  const SurfaceSelfIntersection& first = result.items[0];
+  EXPECT_EQ(NumbersOf(first.reserved1, first.value, first.reserved2[0], first.reserved2[1]),
+            (Numbers{0, 4, 0, 0}));
+  ReleaseSurfaceSelfIntersectionList(services_.Memory(), &result);
+}
+
+TEST_F(SharedRecords, FixedArrayFormsIgnoreTheirCount) {
+  const AxisVector axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 7}};
+  tarn::AxisVector* kernelAxes = nullptr;
+  ConvertAxisVectorArrayToKernel(&services_, axes, &kernelAxes, 0);
+  ASSERT_EQ(kernel_.memory.SizeOf(kernelAxes), 72U);
+  EXPECT_EQ(kernelAxes[2].z, 7);
+  system_->FreeMemory(kernelAxes);
+
+  const tarn::ParameterBoundKind kernelBounds[] = {tarn::ParameterBoundKind{5},
+                                                   tarn::ParameterBoundKind{4}};
+  ParameterBoundKind* bounds = nullptr;
+  ConvertParameterBoundKindArrayFromKernel(&services_, kernelBounds, &bounds, -1);
+  ASSERT_EQ(kernel_.memory.SizeOf(bounds), 8U);
+  EXPECT_EQ(NumbersIn(bounds, 2), (Numbers{0, 4}));
+  system_->FreeMemory(bounds);
 }
 
 }  // namespace

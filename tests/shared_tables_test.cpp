@@ -3,13 +3,19 @@
 #include "support/tables.h"
 
 #include "convert/attribute_mappings.h"
+#include "convert/blend_mappings.h"
 #include "convert/body_mappings.h"
+#include "convert/boolean_mappings.h"
+#include "convert/bspline_mappings.h"
 #include "convert/check_mappings.h"
 #include "convert/entity_mappings.h"
+#include "convert/offset_mappings.h"
+#include "convert/parameter_mappings.h"
 #include "convert/persistence_mappings.h"
 #include "convert/render_mappings.h"
 #include "convert/report_mappings.h"
 #include "convert/session_mappings.h"
+#include "convert/transform_mappings.h"
 
 namespace vxapi::test {
 namespace {
@@ -53,6 +59,24 @@ TEST(SharedTables, CheckFault) {
   }
   ASSERT_EQ(kernelValues.size(), 116U);
   ExpectTable<CheckFault>(kernelValues);
+}
+
+TEST(SharedTables, Geometry) {
+  ExpectTable<ContinuityOrder>({0, 1, 2, 4, 5, 6, 3});
+  ExpectTable<BSplineConversionResult3>({0, 1, 3, 2, kGap, 4, 5});
+}
+
+TEST(SharedTables, Modelling) {
+  ExpectTable<BlendOption>({kGap, 0, 2, 1});
+  ExpectTable<OffsetOption1>({0, 3, 2, kGap, 1});
+  ExpectTable<FaceChangeOption>({kGap, kGap, 0, 1, 2, 3});
+  ExpectTable<TransformFaceOption2>({0, 1, 4, 3, 2});
+  ExpectTable<BooleanOption1>({2, 1, 0});
+  ExpectTable<BooleanOption3>({0, 1, 3, 2});
+  ExpectTable<BooleanResult1>({0, 1, kGap, 2});
+  ExpectTable<BooleanResult2>({0, kGap, kGap, kGap, kGap, 1});
+  ExpectTable<SectionOption2>({0, 1});
+  ExpectTable<SectionResultEnum>({0});
 }
 
 }  // namespace
