@@ -151,7 +151,8 @@ TEST_F(FacetTest, PairsAreCopiedItemsHandedOverAndOneListHandedOverWhole) {
   FacetOutput output;
   ASSERT_EQ(api_->DiscreteTopology(0, nullptr, nullptr, &options, &output), 0);
   const FacetRecord& record = output.records[0];
-  EXPECT_EQ(NumbersOf(record.kind, record.reserved1, record.reserved2), (Numbers{15, 0, 0}));
+  EXPECT_EQ(NumbersOf(record.kind, record.reserved1), (Numbers{15, 0}));
+  EXPECT_EQ(NumbersIn(record.reserved2, 4), (Numbers{0, 0, 0, 0}));
   EXPECT_EQ(NumbersOf(record.pairs1->pairs->value1, record.pairs2->pairs->value1,
                       record.pairs3->pairs->value1),
             (Numbers{13, 14, 11}));

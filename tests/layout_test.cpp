@@ -433,7 +433,7 @@ OFFSETS(DiscreteTopologyOptions, settings, 0, 8);
 SIZES(FacetPair, 8, 8);
 SIZES(FacetPairList, 16, 16);
 SIZES(FacetList, 16, 16);
-SIZES(FacetRecord, 104, 120);
+SIZES(FacetRecord, 128, 120);
 OFFSETS(FacetRecord, pairs1, 8, 104);
 OFFSETS(FacetRecord, pairs2, 16, 112);
 OFFSETS(FacetRecord, list1, 32, 8);

@@ -155,7 +155,8 @@ class VXAPI_EXPORT ApiAdvancedGeometry {
                                            const SimplifyFaceGeometriesOptions* options,
                                            std::int32_t* geometryCount, EntityId** geometries) = 0;
 
-  /// Applies a transform to geometry, and says whether the result is exact.
+  /// Applies a transform to geometry, and says whether the result is exact. `range` bounds the
+  /// parameters of the part that matters.
   virtual ErrorCode TransformGeometry(EntityId geometry, const ParameterBox* range,
                                       EntityId transform, const TransformGeometryOptions* options,
                                       EntityId* transformed, Flag* exact) = 0;
@@ -214,6 +215,7 @@ class VXAPI_EXPORT ApiAdvancedGeometry {
                                                   EntityId* surface) = 0;
 
   /// Makes a surface through an interval of a curve that keeps a constant angle to a direction.
+  /// `extent` says how far it reaches from the curve.
   virtual ErrorCode CreateIsoclineSurfaceFromCurve(EntityId curve, const Interval* interval,
                                                    const Vector* direction, double angle,
                                                    Handedness handedness, const Interval* extent,

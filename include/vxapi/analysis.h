@@ -73,7 +73,8 @@ class VXAPI_EXPORT ApiAnalysis {
   virtual ErrorCode CurveComputeDegenerates(EntityId curve, const CurveDegeneracyOptions* options,
                                             CurveDegeneracyList* degeneracies) = 0;
 
-  /// The box of a part of a curve, in axes of its own. `box` may be null.
+  /// The box of a part of a curve, in axes of its own, and along how many of them it extends.
+  /// `box` may be null.
   virtual ErrorCode BoxNonAlignedOfCurve(EntityId curve, const Interval* interval,
                                          NonAlignedBox* box, std::int32_t* dimension) = 0;
 
@@ -161,7 +162,8 @@ class VXAPI_EXPORT ApiAnalysis {
                                               const SurfaceDegeneracyOptions* options,
                                               SurfaceDegeneracyList* degeneracies) = 0;
 
-  /// The box of a part of a surface, in axes of its own. `box` may be null.
+  /// The box of a part of a surface, in axes of its own, and along how many of them it extends.
+  /// `box` may be null.
   virtual ErrorCode BoxNonAlignedOfSurface(EntityId surface, const ParameterBox* parameterBox,
                                            NonAlignedBox* box, std::int32_t* dimension) = 0;
 

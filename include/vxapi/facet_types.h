@@ -89,7 +89,7 @@ struct FacetRecord {
   FacetList* list6 = nullptr;
   FacetList* list7 = nullptr;
   FacetPairList* pairs3 = nullptr;
-  std::int32_t reserved2 = 0;
+  Word reserved2[4] = {};
 };
 
 /// Release with `ApiSystem::FreeDiscreteTopologyResult`.

@@ -70,6 +70,28 @@ TEST_F(ProcessTest, StartingWithoutMemoryReturnsOneAndThrowsNothing) {
   EXPECT_EQ(heap::LiveBlocks(), before);
 }
 
+TEST_F(ProcessTest, AnOperationWithoutMemoryForItsBuffersReturnsOneAndCallsNoKernel) {
+  Load();
+  ASSERT_EQ(StartSession(), 0);
+  ApiAnalysis* analysis = nullptr;
+  session_->GetApiAnalysis(&analysis);
+  kernel_.calls.clear();
+
+  const RangeGeometryToVectorsOptions options;
+  RangeResultKind kinds[5] = {};
+  RangeToVectorResult results[5];
+  for (const int granted : {0, 1}) {
+    const long before = heap::LiveBlocks();
+    heap::RefuseAfter(granted);
+    const ErrorCode code =
+        analysis->RangeGeometryToVectors(1, 5, nullptr, &options, kinds, results);
+    EXPECT_TRUE(heap::StopRefusing());
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(heap::LiveBlocks(), before);
+  }
+  EXPECT_TRUE(kernel_.calls.empty());
+}
+
 TEST_F(ProcessTest, ForwardingAndScalarConversionAllocateNothing) {
   Load();
   ASSERT_EQ(StartSession(), 0);
