@@ -7,12 +7,15 @@
 #include "vxapi/attribute_types.h"
 #include "vxapi/basic_types.h"
 #include "vxapi/boolean_types.h"
+#include "vxapi/bspline_types.h"
 #include "vxapi/component_types.h"
+#include "vxapi/curve_types.h"
 #include "vxapi/debug_types.h"
 #include "vxapi/defect_fix_types.h"
 #include "vxapi/defect_types.h"
 #include "vxapi/export.h"
 #include "vxapi/facet_types.h"
+#include "vxapi/geometry_types.h"
 #include "vxapi/imprint_types.h"
 #include "vxapi/neutral_sheet_types.h"
 #include "vxapi/repair_types.h"
@@ -56,11 +59,20 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases the result of `ApiTopology::BodyCreateTopology`.
   virtual ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) = 0;
 
+  /// Releases the result of `ApiGeometry::BCurveGetPiecewise`.
+  virtual ErrorCode FreeBCurvePiecewiseData(BCurvePiecewiseData* record) = 0;
+
   /// Releases one of the records that `ApiOperation::BodyTrimNeutralSheets` filled.
   virtual ErrorCode FreeNestedArrayRecord5(NestedArrayRecord5* record) = 0;
 
   /// Releases the pattern from `ApiRepair::FindKnitPatternFromBodies`.
   virtual ErrorCode FreeNestedArrayRecord7(NestedArrayRecord7* record) = 0;
+
+  /// Releases the result of `ApiGeometry::CreateBCurveBySpline`.
+  virtual ErrorCode FreeNestedArrayRecord9(NestedArrayRecord9* record) = 0;
+
+  /// Releases the result of `ApiGeometry::GetPolyline`.
+  virtual ErrorCode FreeNestedArrayRecord10(NestedArrayRecord10* record) = 0;
 
   /// Releases the result of `ApiAdvancedGeometry::FaceReparameterizeSurface`.
   virtual ErrorCode FreeNestedArrayRecord11(NestedArrayRecord11* record) = 0;
@@ -71,11 +83,20 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases a list of geometry results, with the arrays of each.
   virtual ErrorCode FreeGeometryResultList(GeometryResultList* record) = 0;
 
+  /// Releases the result of `ApiGeometry::CopyGeometry`.
+  virtual ErrorCode FreeCopyGeometryResult(CopyGeometryResult* record) = 0;
+
   /// Releases the projections of `ApiOperation::ProjectCurves`.
   virtual ErrorCode FreeNestedArrayRecord13(NestedArrayRecord13* record) = 0;
 
   /// Releases the result of `ApiFacet::DiscreteTopology`, with the lists of each record.
   virtual ErrorCode FreeDiscreteTopologyResult(DiscreteTopologyResult* record) = 0;
+
+  /// Releases the result of `ApiGeometry::GetBCurve`.
+  virtual ErrorCode FreeBCurveData(BCurveData* record) = 0;
+
+  /// Releases the result of `ApiGeometry::BSurfaceGetSplinewise`.
+  virtual ErrorCode FreeBSurfaceSplinewiseData(BSurfaceSplinewiseData* record) = 0;
 
   /// Releases a list of results, with the arrays of each.
   virtual ErrorCode FreeResultList(ResultList* record) = 0;
@@ -92,6 +113,9 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases the report of `ApiOperation::BooleanBodies`.
   virtual ErrorCode FreeBooleanResultReport(BooleanResultReport* record) = 0;
 
+  /// Releases the result of `ApiGeometry::CurveEmbedInSurface`.
+  virtual ErrorCode FreeCurveEmbedInSurfaceResult(CurveEmbedInSurfaceResult* record) = 0;
+
   /// Releases the result of `ApiAdvancedGeometry::CurveFixDegenerates`.
   virtual ErrorCode FreeNestedArrayRecord18(NestedArrayRecord18* record) = 0;
 
@@ -100,6 +124,9 @@ class VXAPI_EXPORT ApiSystem {
 
   /// Releases the result of `ApiOperation::PatternFaces`.
   virtual ErrorCode FreePatternFacesResult(PatternFacesResult* record) = 0;
+
+  /// Releases the result of `ApiGeometry::BSurfaceGetPiecewise`.
+  virtual ErrorCode FreeBSurfacePiecewiseData(BSurfacePiecewiseData* record) = 0;
 
   /// Releases one of the faults that `ApiDebug::DebugCheckSession` found.
   virtual ErrorCode FreeDebugCheckSessionFault(DebugCheckSessionFault* record) = 0;
@@ -125,8 +152,14 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases the result of `ApiAnalysis::CurveComputeSelfIntersections`.
   virtual ErrorCode FreeCurveSelfIntersectionList(CurveSelfIntersectionList* record) = 0;
 
+  /// Releases the result of `ApiGeometry::GetBSurface`.
+  virtual ErrorCode FreeBSurfaceData(BSurfaceData* record) = 0;
+
   /// Releases the result of `ApiAnalysis::SurfaceComputeDegenerates`.
   virtual ErrorCode FreeNestedArrayRecord22(NestedArrayRecord22* record) = 0;
+
+  /// Releases the result of `ApiGeometry::BCurveGetSplinewise`.
+  virtual ErrorCode FreeBCurveSplinewiseData(BCurveSplinewiseData* record) = 0;
 
   /// Releases the result of `ApiAnalysis::RangeEntitiesToVectors`.
   virtual ErrorCode FreeRangeEntitiesToVectorsResult(RangeEntitiesToVectorsResult* record) = 0;

@@ -12,6 +12,7 @@
 #include "impl/debug_mappings.h"
 #include "impl/facet_mappings.h"
 #include "impl/factories.h"
+#include "impl/geometry_mappings.h"
 #include "impl/operation_mappings.h"
 #include "impl/repair_mappings.h"
 #include "impl/session_mappings.h"
@@ -45,9 +46,15 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
     return Free(record);
   }
 
+  ErrorCode FreeBCurvePiecewiseData(BCurvePiecewiseData* record) override { return Free(record); }
+
   ErrorCode FreeNestedArrayRecord5(NestedArrayRecord5* record) override { return Free(record); }
 
   ErrorCode FreeNestedArrayRecord7(NestedArrayRecord7* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord9(NestedArrayRecord9* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord10(NestedArrayRecord10* record) override { return Free(record); }
 
   ErrorCode FreeNestedArrayRecord11(NestedArrayRecord11* record) override { return Free(record); }
 
@@ -57,9 +64,17 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
 
   ErrorCode FreeGeometryResultList(GeometryResultList* record) override { return Free(record); }
 
+  ErrorCode FreeCopyGeometryResult(CopyGeometryResult* record) override { return Free(record); }
+
   ErrorCode FreeNestedArrayRecord13(NestedArrayRecord13* record) override { return Free(record); }
 
   ErrorCode FreeDiscreteTopologyResult(DiscreteTopologyResult* record) override {
+    return Free(record);
+  }
+
+  ErrorCode FreeBCurveData(BCurveData* record) override { return Free(record); }
+
+  ErrorCode FreeBSurfaceSplinewiseData(BSurfaceSplinewiseData* record) override {
     return Free(record);
   }
 
@@ -73,11 +88,19 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
 
   ErrorCode FreeBooleanResultReport(BooleanResultReport* record) override { return Free(record); }
 
+  ErrorCode FreeCurveEmbedInSurfaceResult(CurveEmbedInSurfaceResult* record) override {
+    return Free(record);
+  }
+
   ErrorCode FreeNestedArrayRecord18(NestedArrayRecord18* record) override { return Free(record); }
 
   ErrorCode FreeNestedArrayRecord19(NestedArrayRecord19* record) override { return Free(record); }
 
   ErrorCode FreePatternFacesResult(PatternFacesResult* record) override { return Free(record); }
+
+  ErrorCode FreeBSurfacePiecewiseData(BSurfacePiecewiseData* record) override {
+    return Free(record);
+  }
 
   ErrorCode FreeDebugCheckSessionFault(DebugCheckSessionFault* record) override {
     return Free(record);
@@ -105,7 +128,11 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
     return Free(record);
   }
 
+  ErrorCode FreeBSurfaceData(BSurfaceData* record) override { return Free(record); }
+
   ErrorCode FreeNestedArrayRecord22(NestedArrayRecord22* record) override { return Free(record); }
+
+  ErrorCode FreeBCurveSplinewiseData(BCurveSplinewiseData* record) override { return Free(record); }
 
   ErrorCode FreeRangeEntitiesToVectorsResult(RangeEntitiesToVectorsResult* record) override {
     return Free(record);

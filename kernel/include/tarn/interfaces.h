@@ -28,6 +28,8 @@
 #include "tarn/entity_types.h"
 #include "tarn/error_types.h"
 #include "tarn/facet_types.h"
+#include "tarn/fitting_types.h"
+#include "tarn/geometry_types.h"
 #include "tarn/graphic_output_types.h"
 #include "tarn/imprint_types.h"
 #include "tarn/intersection_types.h"

@@ -17,8 +17,12 @@ enum class PatternFacesOption1 : std::int32_t {};
 enum class PatternFacesOption2 : std::int32_t {};
 enum class PatternResultKind : std::int32_t {};
 enum class PatternItemKind : std::int32_t {};
+enum class TransformClassificationKind : std::int32_t {};
+enum class TransformTransformOption : std::int32_t {};
 
+using vxapi::CheckTransformOptions;
 using vxapi::TransformData;
+using vxapi::ViewTransformData;
 
 struct TransformBodyOptions {
   std::int32_t value = 0;
@@ -56,5 +60,27 @@ struct PatternResult {
   PatternResultItem* items = nullptr;
 };
 using PatternFacesResult = PatternResult;
+
+struct ClassifyTransformOptions {
+  std::int32_t value = 0;
+  ClassifyTransformOption option{};
+};
+
+struct TransformClassification {
+  TransformClassificationKind kind{4};
+  double realValue = 0;
+  Vector vector1;
+  Vector vector2;
+  Vector vector3;
+  Vector vector4;
+  double factor = 1;
+};
+
+struct TransformTransformOptions {
+  std::int32_t value = 0;
+  TransformTransformOption option1{};
+  TransformTransformOption option2{};
+  Flag flag = 0;
+};
 
 }  // namespace tarn
