@@ -1,6 +1,7 @@
 #include "support/families.h"
 #include "support/sweep.h"
 
+#include "callbacks/component_adapters.h"
 #include "impl/component_mappings.h"
 
 namespace vxapi::test {
@@ -143,6 +144,15 @@ TEST_F(ModelAttributesTest, TheLastCallbackWinsAndNullReplacesNothing) {
   EXPECT_EQ(Give(nullptr), nullptr);
   adapter->queryAttribute(nullptr, 0, nullptr, nullptr);
   EXPECT_EQ(NumbersOf(filter_.calls, later.calls), (Numbers{0, 1}));
+}
+
+TEST_F(ModelAttributesTest, TheAdapterCanBeBoundAndResetDirectly) {
+  InnerTarnApiModelGetAttrCallback* adapter = ResetModelGetAttributesAdapter();
+  BindModelGetAttributesAdapter(adapter, &services_, &filter_);
+  EXPECT_EQ(adapter->Session()->Memory(), services_.Memory());
+  EXPECT_EQ(adapter->queryAttribute(nullptr, 0, nullptr, nullptr), 7);
+  EXPECT_EQ(ResetModelGetAttributesAdapter(), adapter);
+  EXPECT_EQ(adapter->Session()->Memory(), nullptr);
 }
 
 }  // namespace

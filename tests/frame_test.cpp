@@ -121,5 +121,16 @@ TEST_F(FrameTest, CopyWordArrayAllocatesOnlyForANullDestination) {
   kernel_.memory.Free(copy);
 }
 
+TEST_F(FrameTest, SingleValuesAreCopiedAndWidenedWithTheirSign) {
+  const std::int32_t value = -1;
+  std::int32_t copy = 7;
+  CopyValue(nullptr, &copy, &value);
+  std::int64_t wide[] = {7, 7};
+  std::int64_t* const places[] = {&wide[0], &wide[1]};
+  WidenKernelInteger(nullptr, &value, &places[0]);
+  WidenKernelInteger(nullptr, nullptr, &places[1]);
+  EXPECT_EQ(NumbersOf(copy, wide[0], wide[1]), (Numbers{-1, -1, 7}));
+}
+
 }  // namespace
 }  // namespace vxapi::test

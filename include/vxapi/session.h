@@ -346,7 +346,7 @@ class VXAPI_EXPORT ApiSession {
   /// The session's advanced geometry interface.
   virtual ErrorCode GetApiAdvancedGeometry(ApiAdvancedGeometry** api) = 0;
 
-  /// The session's euler interface.
+  /// The session's Euler interface.
   virtual ErrorCode GetApiEuler(ApiEuler** api) = 0;
 
   /// The session's operation interface.

@@ -19,6 +19,8 @@ class InnerTarnApiModelGetAttrCallback final
     return Forward(&Wrapped::QueryAttribute, InAllocated(definition), word,
                    InArray(values, fieldCount), context);
   }
+
+  const KernelServices* Session() const { return &binding.session; }
 };
 
 VXAPI_CALLBACK(InnerTarnApiModelGetAttrCallback);

@@ -1,4 +1,4 @@
-// Counts, and blocks from the kernel's memory interface.
+// Counts, blocks from the kernel's memory interface, and plain copies.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +47,20 @@ void CopyWordArray(const KernelServices* session, const T* from, T** to, std::in
   const auto elements = static_cast<std::size_t>(count);
   if (!*to) *to = frame::Allocate<T>(session->Memory(), elements);
   if (*to) std::memcpy(*to, from, elements * sizeof(T));
+}
+
+/// Copies one 32-bit value, in either direction. Unlike a converter, it takes the destination
+/// first.
+template <class T>
+void CopyValue(const KernelServices* /*session*/, T* to, const T* from) {
+  static_assert(sizeof(T) == 4);
+  *to = *from;
+}
+
+/// Stores a kernel's integer, with its sign, where `*to` points. A null source does nothing.
+inline void WidenKernelInteger(const KernelServices* /*session*/, const std::int32_t* from,
+                               std::int64_t* const* to) {
+  if (from) **to = *from;
 }
 
 }  // namespace vxapi

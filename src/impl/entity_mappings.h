@@ -1,8 +1,6 @@
 // Mappings of the entity interface.
 #pragma once
 
-#include <cstdint>
-
 #include "convert/check_mappings.h"
 #include "convert/entity_mappings.h"
 #include "convert/result_mappings.h"
@@ -25,11 +23,5 @@ VXAPI_RECORD(CopyEntityOptions, Value(value1), Value(value2), Value(flag1), Valu
 VXAPI_RECORD(CreateGroupOptions, Value(value1), Value(value2), Value(word1), Value(word2),
              Value(option1), Value(option2), Value(option3), Value(option4), Value(option5),
              Value(value3), Value(word3), Value(word4));
-
-/// Stores a kernel's integer, with its sign, at `*to`. A null source does nothing.
-inline void WidenKernelInteger(const KernelServices* /*session*/, const std::int32_t* from,
-                               std::int64_t* const* to) {
-  if (from) **to = *from;
-}
 
 }  // namespace vxapi
