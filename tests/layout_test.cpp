@@ -319,6 +319,7 @@ SIZES(LoftBSurfaceOptions, 8, 8);
 SIZES(LoftProfileBodyConditions, 104, 88);
 SIZES(LoftProfileBodyOptions, 184, 152);
 OFFSETS(LoftProfileBodyOptions, itemList, 136, 104);
+OFFSETS(LoftProfileBodyOptions, flag1, 172, 128);
 OFFSETS(LoftProfileBodyOptions, flag2, 181, 129);
 OFFSETS(LoftProfileBodyOptions, option, 176, 132);
 OFFSETS(LoftProfileBodyOptions, value2, 112, 136);

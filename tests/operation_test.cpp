@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "support/families.h"
 #include "support/sweep.h"
 #include "support/tables.h"
@@ -76,7 +74,8 @@ TEST_F(OperationTest, Sweep) {
     Row(&Api::TransformBody, "transformBody", {In(3), Out(4, &ApiSystem::FreeResultList), Out(5)}),
     Row(&Api::TrimBody, "trimBody"),
     Row(&Api::BodyTrimNeutralSheets, "bodyTrimNeutralSheets",
-        {InBuffer(2, 1), In(4), OutBuffer(6, 1), Irregular(7), Out(8, &ApiSystem::FreeResultList)}),
+        {InBuffer(2, 1), In(4), OutBuffer(6, 1),
+         OutBuffer(7, 1, &ApiSystem::FreeNestedArrayRecord5), Out(8, &ApiSystem::FreeResultList)}),
     Row(&Api::ImprintPointOnEdge, "imprintPointOnEdge"),
     Row(&Api::HollowFaces, "hollowFaces", {In(4), Out(5, &ApiSystem::FreeResultList), Out(6)}),
     Row(&Api::ImprintCurvesOnFace, "imprintCurvesOnFace",
@@ -262,68 +261,22 @@ TEST_F(OperationTest, ConvertersDoNotWriteThroughAPointerLeftInTheDestination) {
   ReleaseExtendBodyOptions(services_.Memory(), &extend);
 }
 
-/// The sweep leaves the `records` of `BodyTrimNeutralSheets` to these tests.
-class TrimRecordsTest : public OperationTest {
- protected:
-  /// The kernel gives each sheet one item, numbered from 10, with both of its arrays.
-  ErrorCode Trim(std::int32_t count, TrimNeutralSheetsRecord* records) {
-    kernel_.On(&Kernel::bodyTrimNeutralSheets,
-               [this](auto, std::int32_t sheets, auto, auto, auto, auto, auto,
-                      tarn::TrimNeutralSheetsRecord* filled, auto) {
-                 if (sheets == -1) sheets = 1;
-                 EXPECT_EQ(filled != nullptr, sheets > 0);
-                 Ledger& memory = kernel_.memory;
-                 for (int i = 0; i < sheets; ++i) {
-                   filled[i] = {-1, memory.Array<TrimNeutralSheetsRecordItem>(
-                                        {{10 + i, 1, memory.Block(4), 1, memory.Block(4)}})};
-                 }
-               });
-    const TrimNeutralSheetsOptions options;
-    return api_->BodyTrimNeutralSheets(1, count, nullptr, 0, &options, nullptr, nullptr, records,
-                                       nullptr);
+TEST_F(OperationTest, FailedBodyTrimNeutralSheetsLeavesEveryRecordEmpty) {
+  kernel_.On(&Kernel::bodyTrimNeutralSheets, [&](auto, auto, auto, auto, auto, auto, auto,
+                                                 tarn::TrimNeutralSheetsRecord* filled, auto) {
+    for (int i = 0; i < 2; ++i)
+      filled[i] = {1, kernel_.memory.Array({TrimNeutralSheetsRecordItem()})};
+  });
+  const TrimNeutralSheetsOptions options;
+  TrimNeutralSheetsRecord records[2];
+  kernel_.memory.RefuseAfter(1);
+  EXPECT_EQ(
+      api_->BodyTrimNeutralSheets(1, 2, nullptr, 0, &options, nullptr, nullptr, records, nullptr),
+      1);
+  for (const auto& record : records) {
+    EXPECT_EQ(record.count, 0);
+    EXPECT_EQ(record.items, nullptr);
   }
-
-  bool RecordsAreEmpty() const {
-    return std::ranges::all_of(
-        records_, [](const auto& record) { return record.count == 0 && !record.items; });
-  }
-
-  TrimNeutralSheetsRecord records_[3];
-};
-
-TEST_F(TrimRecordsTest, AsManyAreWrittenAsTheCountSaysAndUnwantedOnesAreReleasedWhole) {
-  for (const auto& [count, expected] :
-       {std::pair{3, Numbers{10, 11, 12}}, {-1, {10}}, {0, {}}, {-2, {}}}) {
-    SCOPED_TRACE(count);
-    EXPECT_EQ(Trim(count, records_), 0);
-    EXPECT_EQ(kernel_.memory.LiveBlocks(), 3 * expected.size());
-    Numbers items;
-    for (auto& record : records_) {
-      if (record.items) items.push_back(record.items->value1);
-      system_->FreeNestedArrayRecord5(&record);
-    }
-    EXPECT_EQ(items, expected);
-
-    EXPECT_EQ(Trim(count, nullptr), 0);
-    kernel_.memory.ExpectEmpty();
-  }
-}
-
-TEST_F(TrimRecordsTest, AFailureLeavesThemAllEmpty) {
-  TrimNeutralSheetsRecordItem stale;
-  for (int granted = 0; granted < 3; ++granted) {
-    std::ranges::fill(records_, TrimNeutralSheetsRecord{1, &stale});
-    kernel_.memory.RefuseAfter(granted);
-    EXPECT_EQ(Trim(3, records_), 1);
-    EXPECT_TRUE(RecordsAreEmpty());
-    kernel_.memory.ExpectEmpty();
-  }
-
-  std::ranges::fill(records_, TrimNeutralSheetsRecord{1, &stale});
-  EXPECT_EQ(api_->BodyTrimNeutralSheets(1, 3, nullptr, 0, /*options=*/nullptr, nullptr, nullptr,
-                                        records_, nullptr),
-            1);
-  EXPECT_TRUE(RecordsAreEmpty());
 }
 
 }  // namespace

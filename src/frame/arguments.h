@@ -197,19 +197,29 @@ class InputBuffer : public Buffer<Other<T>> {
 
 template <class T>
 class OutputBuffer : public Buffer<Other<T>> {
-  static_assert(!HoldsMemory<T>(), "nothing would release these elements if they are not wanted");
-
  public:
   OutputBuffer(T* target, std::int32_t count) : Buffer<Other<T>>(count), target_(target) {}
 
   bool Prepare(const KernelServices* /*session*/) { return this->Reserve(); }
   bool Deliver(const KernelServices* session) {
-    return !target_ || !this->elements_ ||
-           ConvertElements(session, this->elements_, target_, this->count_);
+    if (!target_) return true;
+    const std::int32_t count = this->count_;
+    delivered_ = this->elements_ && ConvertElements(session, this->elements_, target_, count);
+    if (HoldsMemory<T>() && !delivered_) {
+      // The caller releases every element, so it gets all of them or else empty ones.
+      if (this->elements_) ReleaseElements(session->Memory(), target_, count, true);
+      for (std::size_t i = 0; i < ElementCount(count); ++i)
+        Convert(session, Other<T>(), target_[i]);
+    }
+    return delivered_ || !this->elements_;
+  }
+  void Dispose(const KernelServices* session) {
+    ReleaseElements(session->Memory(), this->elements_, this->count_, delivered_);
   }
 
  private:
   T* target_;
+  bool delivered_ = false;
 };
 
 }  // namespace frame

@@ -1,6 +1,5 @@
 #include "vxapi/operation.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -10,35 +9,6 @@
 
 namespace vxapi {
 namespace {
-
-/// As `OutBuffer`, for the one kind of element that holds blocks. The caller gets all of the
-/// records or else empty ones, and what it does not get is released whole.
-class TrimRecordBuffer : public frame::Buffer<tarn::TrimNeutralSheetsRecord> {
- public:
-  TrimRecordBuffer(TrimNeutralSheetsRecord* target, std::int32_t count)
-      : Buffer(count), target_(target) {}
-
-  bool Prepare(const KernelServices* /*session*/) { return Reserve(); }
-
-  bool Deliver(const KernelServices* session) {
-    if (!target_) return true;
-    if (elements_) {
-      delivered_ = frame::ConvertElements(session, elements_, target_, count_);
-      if (delivered_) return true;
-      frame::ReleaseElements(session->Memory(), target_, count_, true);
-    }
-    std::fill_n(target_, frame::ElementCount(count_), TrimNeutralSheetsRecord());
-    return elements_ == nullptr;
-  }
-
-  void Dispose(const KernelServices* session) {
-    frame::ReleaseElements(session->Memory(), elements_, count_, delivered_);
-  }
-
- private:
-  TrimNeutralSheetsRecord* target_;
-  bool delivered_ = false;
-};
 
 class ApiOperationImpl final : public frame::Implementation<ApiOperation> {
  public:
@@ -292,7 +262,7 @@ class ApiOperationImpl final : public frame::Implementation<ApiOperation> {
                                   TrimNeutralSheetsRecord* records, ResultList* results) override {
     return Call(&KernelOperationInterface::bodyTrimNeutralSheets, body, count,
                 InBuffer(items, count), tolerance, In(options), sheets, OutBuffer(outcomes, count),
-                TrimRecordBuffer(records, count), Out(results));
+                OutBuffer(records, count), Out(results));
   }
 
   ErrorCode ImprintPointOnEdge(EntityId edge, EntityId point, EntityId* newVertex,

@@ -204,8 +204,11 @@ class Attempt {
 
   void ReleaseResult(int i) const {
     const Role& role = roles_[i];
-    if (role.kind == Role::kOutput && PointerAt(i) && role.freeing.free) {
-      role.freeing.free(system_, PointerAt(i));
+    const bool inPlace = role.kind == Role::kOutput || role.kind == Role::kOutputBuffer;
+    if (inPlace && PointerAt(i) && role.freeing.free) {
+      for (std::size_t k = 0; k < ElementsAt(i); ++k) {
+        role.freeing.free(system_, PointerAt(i) + k * ShapeAt(i).pointee->size[kPublic]);
+      }
     } else if (role.kind == Role::kOutputArray && PointerAt(i)) {
       auto* array = Load<std::byte*>(PointerAt(i));
       if (role.freeing.free && PointerAt(role.countPosition)) {
@@ -333,8 +336,9 @@ Role OutArray(int position, int countPosition, Freeing freeing) {
                   std::move(freeing));
 }
 
-Role OutBuffer(int position, int countPosition) {
-  return MakeRole(Role::kOutputBuffer, position, Role::kKernelGetsTemporary, countPosition);
+Role OutBuffer(int position, int countPosition, Freeing freeing) {
+  return MakeRole(Role::kOutputBuffer, position, Role::kKernelGetsTemporary, countPosition,
+                  std::move(freeing));
 }
 
 Role OutFixed(int position, int count) {

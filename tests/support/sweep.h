@@ -80,7 +80,8 @@ Role OutAlways(int position, Freeing freeing = {});
 Role OutRequired(int position, Freeing freeing = {});
 /// `freeing` is for each element; the array goes to `FreeMemory`.
 Role OutArray(int position, int countPosition, Freeing freeing = {});
-Role OutBuffer(int position, int countPosition);
+/// `freeing` is for each element.
+Role OutBuffer(int position, int countPosition, Freeing freeing = {});
 /// An `OutBuffer` whose count is a constant.
 Role OutFixed(int position, int count);
 /// An argument that a test of its own checks. The sweep passes zero, or a pointer to zeros.
