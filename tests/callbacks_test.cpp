@@ -11,6 +11,7 @@
 #include "callbacks/error_adapters.h"
 #include "callbacks/function_names.h"
 #include "callbacks/graphic_output_adapters.h"
+#include "callbacks/partition_adapters.h"
 #include "callbacks/session_adapters.h"
 #include "callbacks/watch_adapters.h"
 #include "support/recording_callbacks.h"

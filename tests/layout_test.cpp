@@ -550,7 +550,33 @@ SIZES(SessionCheckResult, 16, 16);
 SIZES(DebugBehaviourRecord, 8, 4);
 
 // ApiPersistent
+SIZES(LoadPartitionOptions, 56, 40);
+OFFSETS(LoadPartitionOptions, nameCallback, 24, 16);
+OFFSETS(LoadPartitionOptions, option, 40, 32);
+OFFSETS(LoadPartitionOptions, flag3, 49, 37);
+SIZES(SavePartitionOptions, 48, 40);
+OFFSETS(SavePartitionOptions, value3, 24, 24);
+SIZES(LoadOptions, 12, 12);
+SIZES(SaveOptions, 24, 32);
+OFFSETS(SaveOptions, option2, 20, 20);
+SIZES(LoadVersionResult, 12, 12);
 
 // ApiPartition
+SIZES(CreatePartitionOptions, 8, 8);
+SIZES(CreatePartitionMarkOptions, 64, 64);
+OFFSETS(CreatePartitionMarkOptions, classCount1, 12, 12);
+SIZES(PartitionMarkEntitiesOptions, 56, 56);
+OFFSETS(PartitionMarkEntitiesOptions, classCount1, 12, 12);
+SIZES(GotoPartitionMarkOptions, 88, 88);
+OFFSETS(GotoPartitionMarkOptions, value2, 20, 16);
+OFFSETS(GotoPartitionMarkOptions, option, 84, 84);
+SIZES(PartitionMarksResult, 16, 16);
+OFFSETS(PartitionMarksResult, count, 4, 4);
+SIZES(LoadDeltaOptions, 8, 8);
+SIZES(SaveDeltaOptions, 24, 24);
+SIZES(ResetAttributeRecord, 16, 16);
+SIZES(ResetAttributeResult, 64, 56);
+OFFSETS(ResetAttributeResult, fieldType, 4, 1);
+OFFSETS(ResetAttributeResult, values, 16, 8);
 
 // ApiSystem

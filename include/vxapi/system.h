@@ -18,6 +18,7 @@
 #include "vxapi/geometry_types.h"
 #include "vxapi/imprint_types.h"
 #include "vxapi/neutral_sheet_types.h"
+#include "vxapi/partition_types.h"
 #include "vxapi/repair_types.h"
 #include "vxapi/report_types.h"
 #include "vxapi/result_types.h"
@@ -160,6 +161,9 @@ class VXAPI_EXPORT ApiSystem {
 
   /// Releases the result of `ApiGeometry::BCurveGetSplinewise`.
   virtual ErrorCode FreeBCurveSplinewiseData(BCurveSplinewiseData* record) = 0;
+
+  /// Releases the result of `ApiPartition::PartitionGetPartitionMarks`.
+  virtual ErrorCode FreeNestedArrayRecord23(NestedArrayRecord23* record) = 0;
 
   /// Releases the result of `ApiAnalysis::RangeEntitiesToVectors`.
   virtual ErrorCode FreeRangeEntitiesToVectorsResult(RangeEntitiesToVectorsResult* record) = 0;

@@ -14,6 +14,7 @@
 #include "impl/factories.h"
 #include "impl/geometry_mappings.h"
 #include "impl/operation_mappings.h"
+#include "impl/partition_mappings.h"
 #include "impl/repair_mappings.h"
 #include "impl/session_mappings.h"
 #include "impl/topology_mappings.h"
@@ -133,6 +134,8 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
   ErrorCode FreeNestedArrayRecord22(NestedArrayRecord22* record) override { return Free(record); }
 
   ErrorCode FreeBCurveSplinewiseData(BCurveSplinewiseData* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord23(NestedArrayRecord23* record) override { return Free(record); }
 
   ErrorCode FreeRangeEntitiesToVectorsResult(RangeEntitiesToVectorsResult* record) override {
     return Free(record);
