@@ -109,6 +109,12 @@ TEST_F(FrameTest, KernelFormSparesHandedOverPointersAndPublicFormIsReleasedWhole
   EXPECT_EQ(record.entities, nullptr);
 }
 
+TEST_F(FrameTest, ReleaseWithACountTakesEachElementAndLeavesTheArray) {
+  ResultRecord records[] = {{{}, 1, kernel_.memory.Array({7})}, {{}, 1, kernel_.memory.Array({8})}};
+  ReleaseResultRecord(services_.Memory(), records, 2);
+  EXPECT_EQ(kernel_.memory.LiveBlocks(), 0U);
+}
+
 TEST_F(FrameTest, CopyWordArrayAllocatesOnlyForANullDestination) {
   const Word words[] = {1, 2, 3, 4, 5, 6};
   Word* copy = nullptr;

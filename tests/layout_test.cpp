@@ -580,3 +580,13 @@ OFFSETS(ResetAttributeResult, fieldType, 4, 1);
 OFFSETS(ResetAttributeResult, values, 16, 8);
 
 // ApiSystem
+SIZES(NestedArrayRecord2, 16, 16);
+SIZES(NestedArrayRecord3, 16, 16);
+SIZES(NestedArrayRecord4, 40, 40);
+SIZES(NestedArrayRecord6, 16, 16);
+SIZES(NestedArrayRecord8, 40, 40);
+SIZES(NestedArrayRecord12, 16, 16);
+SIZES(NestedArrayRecord14, 16, 16);
+SIZES(NestedArrayRecord15, 16, 16);
+SIZES(NestedArrayRecord17, 24, 24);
+SIZES(NestedArrayRecord25, 40, 40);

@@ -13,10 +13,6 @@ class RepairTest : public SweepTest {
   Api* api_ = Get(&ApiSession::GetApiRepair);
 };
 
-void FreeItems(ApiSystem* system, SelfIntersectionFixResult* result) {
-  system->FreeMemory(result->items);
-}
-
 TEST_F(RepairTest, Sweep) {
   // clang-format off
   Sweep(api_, 28, {
@@ -40,7 +36,7 @@ TEST_F(RepairTest, Sweep) {
     Row(&Api::RepairFace, "repairFace", {In(1), Out(2, &ApiSystem::FreeResultList)}),
     Row(&Api::SurfaceFixDegenerates, "surfFixDegenerates", {In(1), In(2), Out(3)}),
     Row(&Api::SurfaceFixSelfIntersections, "surfFixSelfIntersections",
-        {In(1), In(2), Out(3, FreeItems)}),
+        {In(1), In(2), Out(3, &ApiSystem::FreeNestedArrayRecord24)}),
     Row(&Api::DeleteRedundant, "deleteRedundant", {In(2), Out(3, &ApiSystem::FreeResultList)}),
     Row(&Api::IdentifyRedundant, "identifyRedundant", {In(2)}),
     Row(&Api::OptimiseVertex, "optimiseVertex", {In(1), Out(2)}),

@@ -49,12 +49,13 @@ struct SelfIntersectionFixItem {
   Word word = 0;
 };
 
-/// Release `items` with `ApiSystem::FreeMemory`.
+/// Release with `ApiSystem::FreeNestedArrayRecord24`.
 struct SelfIntersectionFixResult {
   std::int32_t count = 0;
   SelfIntersectionFixItem* items = nullptr;  ///< `count` elements.
   SelfIntersectionFixResultEnum1 outcome{};
 };
+using NestedArrayRecord24 = SelfIntersectionFixResult;
 
 struct CurveFixDegeneratesOptions {
   std::int32_t value = 0;

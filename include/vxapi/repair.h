@@ -105,7 +105,7 @@ class VXAPI_EXPORT ApiRepair {
                                           SurfaceDegeneracyFixResult* result) = 0;
 
   /// Fixes self-intersections that `ApiAnalysis` found in a surface. `intersections` is required;
-  /// `result` may be null. Release its `items` with `FreeMemory`.
+  /// `result` may be null; release it with `FreeNestedArrayRecord24`.
   virtual ErrorCode SurfaceFixSelfIntersections(EntityId surface,
                                                 const SurfaceSelfIntersectionList* intersections,
                                                 const SurfaceFixSelfIntersectionsOptions* options,

@@ -24,6 +24,7 @@
 #include "vxapi/result_types.h"
 #include "vxapi/session_types.h"
 #include "vxapi/sweep_types.h"
+#include "vxapi/system_types.h"
 #include "vxapi/topology_types.h"
 #include "vxapi/transform_types.h"
 #include "vxapi/visualization_types.h"
@@ -34,7 +35,7 @@ namespace vxapi {
 ///
 /// `Free<Record>` releases everything that a record points to and sets those pointers to null; the
 /// record itself stays the caller's. It accepts null, and a record that is already released, and
-/// always returns 0.
+/// always returns 0. The two exceptions carry a warning.
 class VXAPI_EXPORT ApiSystem {
  public:
   ApiSystem();
@@ -54,8 +55,84 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases the result of `ApiAttribute::GetAttributeDefinition`.
   virtual ErrorCode FreeAttributeDefinitionDescriptor(AttributeDefinitionDescriptor* record) = 0;
 
+  /// Reserved: each returns `kNotImplemented`.
+  virtual ErrorCode UnsupportedFree1(void* record) = 0;
+  virtual ErrorCode UnsupportedFree2(void* record) = 0;
+  virtual ErrorCode UnsupportedFree3(void* record) = 0;
+  virtual ErrorCode UnsupportedFree4(void* record) = 0;
+  virtual ErrorCode UnsupportedFree5(void* record) = 0;
+
   /// Releases the report of `ApiOperation::LoftProfileBody`.
   virtual ErrorCode FreeLoftProfileBodyResult(LoftProfileBodyReport* record) = 0;
+
+  /// Reserved: each returns `kNotImplemented`.
+  virtual ErrorCode UnsupportedFree6(void* record) = 0;
+  virtual ErrorCode UnsupportedFree7(void* record) = 0;
+  virtual ErrorCode UnsupportedFree8(void* record) = 0;
+  virtual ErrorCode UnsupportedFree9(void* record) = 0;
+  virtual ErrorCode UnsupportedFree10(void* record) = 0;
+  virtual ErrorCode UnsupportedFree11(void* record) = 0;
+  virtual ErrorCode UnsupportedFree12(void* record) = 0;
+  virtual ErrorCode UnsupportedFree13(void* record) = 0;
+  virtual ErrorCode UnsupportedFree14(void* record) = 0;
+  virtual ErrorCode UnsupportedFree15(void* record) = 0;
+  virtual ErrorCode UnsupportedFree16(void* record) = 0;
+  virtual ErrorCode UnsupportedFree17(void* record) = 0;
+  virtual ErrorCode UnsupportedFree18(void* record) = 0;
+  virtual ErrorCode UnsupportedFree19(void* record) = 0;
+
+  /// Releases the record's array. No operation hands this record out.
+  /// Warning: the pointer keeps its value, so a second call frees it again.
+  virtual ErrorCode FreeNestedArrayRecord2(NestedArrayRecord2* record) = 0;
+
+  /// Reserved: each returns `kNotImplemented`.
+  virtual ErrorCode UnsupportedFree20(void* record) = 0;
+  virtual ErrorCode UnsupportedFree21(void* record) = 0;
+  virtual ErrorCode UnsupportedFree22(void* record) = 0;
+
+  /// Releases the record's array. No operation hands this record out.
+  virtual ErrorCode FreeNestedArrayRecord3(NestedArrayRecord3* record) = 0;
+
+  /// Reserved: returns `kNotImplemented`.
+  virtual ErrorCode UnsupportedFree23(void* record) = 0;
+
+  /// For a record that points to nothing: does nothing.
+  virtual ErrorCode FreeFlatRecord1(void* record) = 0;
+
+  /// Reserved: each returns `kNotImplemented`.
+  virtual ErrorCode UnsupportedFree24(void* record) = 0;
+  virtual ErrorCode UnsupportedFree25(void* record) = 0;
+  virtual ErrorCode UnsupportedFree26(void* record) = 0;
+  virtual ErrorCode UnsupportedFree27(void* record) = 0;
+  virtual ErrorCode UnsupportedFree28(void* record) = 0;
+  virtual ErrorCode UnsupportedFree29(void* record) = 0;
+  virtual ErrorCode UnsupportedFree30(void* record) = 0;
+  virtual ErrorCode UnsupportedFree31(void* record) = 0;
+  virtual ErrorCode UnsupportedFree32(void* record) = 0;
+  virtual ErrorCode UnsupportedFree33(void* record) = 0;
+
+  /// For a record that points to nothing: does nothing.
+  virtual ErrorCode FreeFlatRecord2(void* record) = 0;
+
+  /// Reserved: each returns `kNotImplemented`.
+  virtual ErrorCode UnsupportedFree34(void* record) = 0;
+  virtual ErrorCode UnsupportedFree35(void* record) = 0;
+  virtual ErrorCode UnsupportedFree36(void* record) = 0;
+  virtual ErrorCode UnsupportedFree37(void* record) = 0;
+  virtual ErrorCode UnsupportedFree38(void* record) = 0;
+  virtual ErrorCode UnsupportedFree39(void* record) = 0;
+  virtual ErrorCode UnsupportedFree40(void* record) = 0;
+
+  /// Releases the record's arrays. No operation hands this record out.
+  virtual ErrorCode FreeNestedArrayRecord4(NestedArrayRecord4* record) = 0;
+
+  /// Reserved: each returns `kNotImplemented`.
+  virtual ErrorCode UnsupportedFree41(void* record) = 0;
+  virtual ErrorCode UnsupportedFree42(void* record) = 0;
+  virtual ErrorCode UnsupportedFree43(void* record) = 0;
+  virtual ErrorCode UnsupportedFree44(void* record) = 0;
+  virtual ErrorCode UnsupportedFree45(void* record) = 0;
+  virtual ErrorCode UnsupportedFree46(void* record) = 0;
 
   /// Releases the result of `ApiTopology::BodyCreateTopology`.
   virtual ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) = 0;
@@ -66,8 +143,15 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases one of the records that `ApiOperation::BodyTrimNeutralSheets` filled.
   virtual ErrorCode FreeNestedArrayRecord5(NestedArrayRecord5* record) = 0;
 
+  /// Releases the record's array. No operation hands this record out.
+  virtual ErrorCode FreeNestedArrayRecord6(NestedArrayRecord6* record) = 0;
+
   /// Releases the pattern from `ApiRepair::FindKnitPatternFromBodies`.
   virtual ErrorCode FreeNestedArrayRecord7(NestedArrayRecord7* record) = 0;
+
+  /// Releases the record's arrays. No operation hands this record out.
+  /// Warning: the pointers keep their values, so a second call frees them again.
+  virtual ErrorCode FreeNestedArrayRecord8(NestedArrayRecord8* record) = 0;
 
   /// Releases the result of `ApiGeometry::CreateBCurveBySpline`.
   virtual ErrorCode FreeNestedArrayRecord9(NestedArrayRecord9* record) = 0;
@@ -87,11 +171,20 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases the result of `ApiGeometry::CopyGeometry`.
   virtual ErrorCode FreeCopyGeometryResult(CopyGeometryResult* record) = 0;
 
+  /// Releases the record's array. No operation hands this record out.
+  virtual ErrorCode FreeNestedArrayRecord12(NestedArrayRecord12* record) = 0;
+
   /// Releases the projections of `ApiOperation::ProjectCurves`.
   virtual ErrorCode FreeNestedArrayRecord13(NestedArrayRecord13* record) = 0;
 
   /// Releases the result of `ApiFacet::DiscreteTopology`, with the lists of each record.
   virtual ErrorCode FreeDiscreteTopologyResult(DiscreteTopologyResult* record) = 0;
+
+  /// Releases the record's array. No operation hands this record out.
+  virtual ErrorCode FreeNestedArrayRecord14(NestedArrayRecord14* record) = 0;
+
+  /// Releases the record's array. No operation hands this record out.
+  virtual ErrorCode FreeNestedArrayRecord15(NestedArrayRecord15* record) = 0;
 
   /// Releases the result of `ApiGeometry::GetBCurve`.
   virtual ErrorCode FreeBCurveData(BCurveData* record) = 0;
@@ -113,6 +206,9 @@ class VXAPI_EXPORT ApiSystem {
 
   /// Releases the report of `ApiOperation::BooleanBodies`.
   virtual ErrorCode FreeBooleanResultReport(BooleanResultReport* record) = 0;
+
+  /// Releases the record's arrays. No operation hands this record out.
+  virtual ErrorCode FreeNestedArrayRecord17(NestedArrayRecord17* record) = 0;
 
   /// Releases the result of `ApiGeometry::CurveEmbedInSurface`.
   virtual ErrorCode FreeCurveEmbedInSurfaceResult(CurveEmbedInSurfaceResult* record) = 0;
@@ -168,14 +264,24 @@ class VXAPI_EXPORT ApiSystem {
   /// Releases the result of `ApiAnalysis::RangeEntitiesToVectors`.
   virtual ErrorCode FreeRangeEntitiesToVectorsResult(RangeEntitiesToVectorsResult* record) = 0;
 
+  /// Releases the result of `ApiRepair::SurfaceFixSelfIntersections`.
+  virtual ErrorCode FreeNestedArrayRecord24(NestedArrayRecord24* record) = 0;
+
   /// Releases the result of `ApiAnalysis::BoxOfTopology`.
   virtual ErrorCode FreeBoxOfTopologyResult(BoxOfTopologyResult* record) = 0;
+
+  /// Releases the record's arrays. No operation hands this record out.
+  virtual ErrorCode FreeNestedArrayRecord25(NestedArrayRecord25* record) = 0;
 
   /// Releases the result of `ApiDebug::GetReport`, with the item of each record.
   virtual ErrorCode FreeReport(Report* record) = 0;
 
   /// Releases one block: an array that an operation handed out, or a block from `AllocMemory`.
   virtual ErrorCode FreeMemory(void* block) = 0;
+
+  /// Reserved: each returns `kNotImplemented`.
+  virtual ErrorCode UnsupportedFree47(void* record) = 0;
+  virtual ErrorCode UnsupportedFree48(void* record) = 0;
 };
 
 }  // namespace vxapi

@@ -3,22 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "convert/attribute_mappings.h"
-#include "convert/result_mappings.h"
+#include "engine/system_mappings.h"
 #include "frame/call.h"
-#include "impl/advanced_geometry_mappings.h"
-#include "impl/analysis_mappings.h"
-#include "impl/component_mappings.h"
-#include "impl/debug_mappings.h"
-#include "impl/facet_mappings.h"
 #include "impl/factories.h"
-#include "impl/geometry_mappings.h"
-#include "impl/operation_mappings.h"
-#include "impl/partition_mappings.h"
-#include "impl/repair_mappings.h"
-#include "impl/session_mappings.h"
-#include "impl/topology_mappings.h"
-#include "impl/visualization_mappings.h"
 
 namespace vxapi {
 namespace {
@@ -39,9 +26,72 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
     return Free(record);
   }
 
+  ErrorCode UnsupportedFree1(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree2(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree3(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree4(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree5(void* /*record*/) override { return kNotImplemented; }
+
   ErrorCode FreeLoftProfileBodyResult(LoftProfileBodyReport* record) override {
     return Free(record);
   }
+
+  ErrorCode UnsupportedFree6(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree7(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree8(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree9(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree10(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree11(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree12(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree13(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree14(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree15(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree16(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree17(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree18(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree19(void* /*record*/) override { return kNotImplemented; }
+
+  ErrorCode FreeNestedArrayRecord2(NestedArrayRecord2* record) override { return Free(record); }
+
+  ErrorCode UnsupportedFree20(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree21(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree22(void* /*record*/) override { return kNotImplemented; }
+
+  ErrorCode FreeNestedArrayRecord3(NestedArrayRecord3* record) override { return Free(record); }
+
+  ErrorCode UnsupportedFree23(void* /*record*/) override { return kNotImplemented; }
+
+  ErrorCode FreeFlatRecord1(void* /*record*/) override { return kSuccess; }
+
+  ErrorCode UnsupportedFree24(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree25(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree26(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree27(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree28(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree29(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree30(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree31(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree32(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree33(void* /*record*/) override { return kNotImplemented; }
+
+  ErrorCode FreeFlatRecord2(void* /*record*/) override { return kSuccess; }
+
+  ErrorCode UnsupportedFree34(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree35(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree36(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree37(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree38(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree39(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree40(void* /*record*/) override { return kNotImplemented; }
+
+  ErrorCode FreeNestedArrayRecord4(NestedArrayRecord4* record) override { return Free(record); }
+
+  ErrorCode UnsupportedFree41(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree42(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree43(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree44(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree45(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree46(void* /*record*/) override { return kNotImplemented; }
 
   ErrorCode FreeBodyCreateTopologyResult(BodyCreateTopologyResult* record) override {
     return Free(record);
@@ -51,7 +101,11 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
 
   ErrorCode FreeNestedArrayRecord5(NestedArrayRecord5* record) override { return Free(record); }
 
+  ErrorCode FreeNestedArrayRecord6(NestedArrayRecord6* record) override { return Free(record); }
+
   ErrorCode FreeNestedArrayRecord7(NestedArrayRecord7* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord8(NestedArrayRecord8* record) override { return Free(record); }
 
   ErrorCode FreeNestedArrayRecord9(NestedArrayRecord9* record) override { return Free(record); }
 
@@ -67,11 +121,17 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
 
   ErrorCode FreeCopyGeometryResult(CopyGeometryResult* record) override { return Free(record); }
 
+  ErrorCode FreeNestedArrayRecord12(NestedArrayRecord12* record) override { return Free(record); }
+
   ErrorCode FreeNestedArrayRecord13(NestedArrayRecord13* record) override { return Free(record); }
 
   ErrorCode FreeDiscreteTopologyResult(DiscreteTopologyResult* record) override {
     return Free(record);
   }
+
+  ErrorCode FreeNestedArrayRecord14(NestedArrayRecord14* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord15(NestedArrayRecord15* record) override { return Free(record); }
 
   ErrorCode FreeBCurveData(BCurveData* record) override { return Free(record); }
 
@@ -88,6 +148,8 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
   ErrorCode FreeNestedArrayRecord16(NestedArrayRecord16* record) override { return Free(record); }
 
   ErrorCode FreeBooleanResultReport(BooleanResultReport* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord17(NestedArrayRecord17* record) override { return Free(record); }
 
   ErrorCode FreeCurveEmbedInSurfaceResult(CurveEmbedInSurfaceResult* record) override {
     return Free(record);
@@ -141,13 +203,20 @@ class ApiSystemImpl final : public frame::Implementation<ApiSystem> {
     return Free(record);
   }
 
+  ErrorCode FreeNestedArrayRecord24(NestedArrayRecord24* record) override { return Free(record); }
+
   ErrorCode FreeBoxOfTopologyResult(BoxOfTopologyResult* record) override { return Free(record); }
+
+  ErrorCode FreeNestedArrayRecord25(NestedArrayRecord25* record) override { return Free(record); }
 
   ErrorCode FreeReport(Report* record) override { return Free(record); }
 
   ErrorCode FreeMemory(void* block) override {
     return Call(&KernelMemoryInterface::freeMemory, block);
   }
+
+  ErrorCode UnsupportedFree47(void* /*record*/) override { return kNotImplemented; }
+  ErrorCode UnsupportedFree48(void* /*record*/) override { return kNotImplemented; }
 
  private:
   template <class Record>

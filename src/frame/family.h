@@ -47,6 +47,11 @@ struct Releaser {
     static_assert(std::is_same_v<typename Mapping<Record>::Public, Public>);
     if (record) Release(memory, *record, callerOwned);
   }
+
+  /// For records that were handed out as a count and an array. The array itself is left.
+  void operator()(KernelMemoryInterface* memory, Public* records, std::int32_t count) const {
+    ReleaseElements(memory, records, count, false);
+  }
 };
 
 /// Error codes have a family too; their single converters take a count and ignore it.

@@ -126,7 +126,6 @@ VXAPI_RECORD(ImprintFacesOnBodyOptions, Value(value), Value(flag1), Value(flag2)
 VXAPI_RECORD(ImprintPlaneOptions, Value(value), Value(flag), Value(realValue), Value(option6));
 VXAPI_RECORD(ImprintResult, Value(count1), HandedOver(array1), Value(count2), HandedOver(array2),
              Value(count3), HandedOver(array3), Value(count4), HandedOver(array4));
-VXAPI_NAMES(NestedArrayRecord16);
 VXAPI_RECORD(ImprintCurvesOnFaceOptions, Value(value), PublicOnly(reserved));
 VXAPI_RECORD(IsoclineOptions, Value(value), Value(flag1), Value(flag2), Value(flag3), Value(flag4),
              Value(flag5), Value(option2), Value(option1));
@@ -137,7 +136,6 @@ VXAPI_RECORD(ProjectCurvesOptions, Value(value), Value(option1), Value(flag1), V
              PublicOnly(reserved2), Value(flag3), Value(realValue), PublicOnly(reserved3),
              Value(flag4));
 VXAPI_RECORD(ProjectionList, Value(count), Array(items, count), SingleFromKernel);
-VXAPI_NAMES(NestedArrayRecord13);
 
 // Offsets, tapers and other changes of faces
 
@@ -250,7 +248,6 @@ VXAPI_RECORD(TrimNeutralSheetsOptions, Value(value), Value(option1), Value(optio
 VXAPI_RECORD(TrimNeutralSheetsRecordItem, Value(value1), Value(value2), HandedOver(array1),
              Value(value3), HandedOver(array2));
 VXAPI_RECORD(TrimNeutralSheetsRecord, Value(count), Array(items, count));
-VXAPI_NAMES(NestedArrayRecord5);
 
 // Types that no operation takes or returns
 

@@ -51,7 +51,6 @@ VXAPI_RECORD(SewResultItem, Value(kind), Value(word), Value(value));
 VXAPI_RECORD(KnitOptions, Value(value), Value(option));
 VXAPI_RECORD(KnitPattern, Value(value), HandedOver(array1), HandedOver(array2), Value(value2),
              HandedOver(array3));
-VXAPI_NAMES(NestedArrayRecord7);
 VXAPI_RECORD(KnitApplyOptions, Value(value), Value(option), Value(flag1), Value(flag2));
 VXAPI_RECORD(KnitApplyResult, Value(value), Value(word), Value(outcome), SingleFromKernel);
 VXAPI_RECORD(FillHoleOptions, Value(value), Value(option1), PublicOnly(reserved1), Value(flag),

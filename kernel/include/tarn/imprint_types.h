@@ -22,8 +22,6 @@ enum class ProjectCurvesOption2 : std::int32_t {};
 enum class ShadowCurveOption : std::int32_t {};
 
 using vxapi::ImprintResult;
-using vxapi::NestedArrayRecord13;
-using vxapi::NestedArrayRecord16;
 using vxapi::ProjectionItem;
 using vxapi::ProjectionList;
 

@@ -49,6 +49,7 @@
 #include "tarn/session_types.h"
 #include "tarn/surface_types.h"
 #include "tarn/sweep_types.h"
+#include "tarn/system_types.h"
 #include "tarn/topology_types.h"
 #include "tarn/transform_types.h"
 #include "tarn/visualization_types.h"

@@ -14,7 +14,6 @@ enum class TrimNeutralSheetsOption2 : std::int32_t {};
 enum class TrimNeutralSheetsOption3 : std::int32_t {};
 enum class TrimNeutralSheetsResult : std::int32_t {};
 
-using vxapi::NestedArrayRecord5;
 using vxapi::TrimNeutralSheetsItem;
 using vxapi::TrimNeutralSheetsRecord;
 using vxapi::TrimNeutralSheetsRecordItem;

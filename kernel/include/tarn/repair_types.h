@@ -41,7 +41,6 @@ using vxapi::DeleteEdgesOptions;
 using vxapi::FaceDeleteFromSheetOptions;
 using vxapi::FindKnitPatternOptions;
 using vxapi::KnitPattern;
-using vxapi::NestedArrayRecord7;
 using vxapi::RepairEdgeOptions;
 using vxapi::RepairFaceOptions;
 
