@@ -64,6 +64,25 @@ TEST_F(CallbacksTest, AnAdapterKeepsItsOwnCopyOfTheSession) {
   EXPECT_EQ(kernel_.memory.Requests(), 1);
 }
 
+TEST_F(CallbacksTest, NamedConvertersTakeAnObjectOrTheRecordThatHoldsIt) {
+  RecordingErrorHandler handler;
+  TarnIApiErrorHandlerCallback* adapter = nullptr;
+  ConvertErrorHandlerCallbackToKernel(&services_, &handler, &adapter);
+  IErrorHandlerCallback* outer = nullptr;
+  ConvertErrorHandlerCallbackFromKernel(&services_, adapter, &outer);
+  ASSERT_NE(outer, nullptr);
+  outer->HandleError(nullptr);
+  EXPECT_EQ(handler.calls, Names{"HandleError"});
+
+  RecordingGraphicOutput receiver;
+  const GraphicOutputCallbacks callbacks{&receiver};
+  TarnIApiGraphicOutputCallbacks* output = nullptr;
+  ConvertGraphicOutputCallbacksToKernel(&services_, &callbacks, &output);
+  EXPECT_EQ(output, &adapters::Instance<InnerTarnIApiGraphicOutputCallbacks>());
+  ConvertGraphicOutputCallbacksToKernel(&services_, nullptr, &output);
+  EXPECT_EQ(output, nullptr);
+}
+
 struct AttributeHandler : IAttributeDefinitionHandlerCallback, Recorder {
   using Ids = const EntityId*;
 

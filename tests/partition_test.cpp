@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "support/families.h"
 #include "support/sweep.h"
@@ -147,6 +148,14 @@ TEST_F(PartitionTest, LoadDeltaGivesTheKernelZeroForItsSecondValue) {
   });
   const LoadDeltaOptions options{5, 77};
   EXPECT_EQ(api_->LoadDelta(1, &options, 0), 0);
+}
+
+TEST_F(PartitionTest, SaveDeltaNeedsTheValuesThatItCounts) {
+  for (const auto& [count, code] : {std::pair{3, 1}, {-1, 1}, {0, 0}, {-2, 0}}) {
+    const SaveDeltaOptions options{.count = count};
+    EXPECT_EQ(api_->SaveDelta(1, &options), code);
+  }
+  EXPECT_EQ(kernel_.calls, Names(2, "saveDelta"));
 }
 
 struct DeltaLog : IDeltaCallback {

@@ -9,10 +9,10 @@
 //                callback is given is valid during the call only, and is not yours to release.
 // Numbers        A number that is not valid for its enumeration becomes 0, in both directions.
 // Threads        Do not give an object while another thread gives or runs one of that interface.
-// Getters        What a getter hands out is the library's stand-in for the kernel's object, the
-// same
-//                one every time, until the next getter of its kind. Registering it gives the kernel
-//                that object back; it does not bring back an object of yours that was replaced.
+// Getters        What a getter hands out is the library's stand-in for the kernel's object, until
+//                the next getter of its kind. Registering it gives the kernel that object back.
+//                If it stands for an object of yours, it reaches the one given last: it does not
+//                bring back one that was replaced, and the replacement must not call it.
 #pragma once
 
 #include <cstdint>

@@ -137,7 +137,7 @@ class VXAPI_EXPORT ApiPartition {
   /// Sets the type of a partition.
   virtual ErrorCode PartitionSetType(EntityId partition, PartitionType type) = 0;
 
-  /// Saves the deltas of a partition.
+  /// Saves the deltas of a partition. `options->values` is required unless there are none.
   virtual ErrorCode SaveDelta(EntityId partition, const SaveDeltaOptions* options) = 0;
 
   /// The number by which a mark is known within its partition.

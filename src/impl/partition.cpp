@@ -177,6 +177,8 @@ class ApiPartitionImpl final : public frame::Implementation<ApiPartition> {
   }
 
   ErrorCode SaveDelta(EntityId partition, const SaveDeltaOptions* options) override {
+    // Unlike the class lists of a mark, these values cannot be left out.
+    if (options && !options->values && frame::ElementCount(options->count) != 0) return kFailure;
     return Call(&KernelSessionInterface::saveDelta, partition, In(options));
   }
 
