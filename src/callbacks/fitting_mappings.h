@@ -90,11 +90,7 @@ inline void frame::ArrayConverter<BCurveFittingFunction, tarn::BCurveFittingFunc
                                                  const BCurveFittingFunction* from,
                                                  tarn::BCurveFittingFunction** to,
                                                  std::int32_t count) const {
-  if (!*to) {
-    ConvertToNewArray(session, from, *to, count);
-  } else if (from) {
-    ConvertElements(session, from, *to, count);
-  }
+  ConvertArray(session, from, *to, count);
   InstallBCurveFittingEvaluationFunctions(from, *to, count);
 }
 

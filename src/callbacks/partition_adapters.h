@@ -22,13 +22,13 @@ struct ResetAttributeValuesRule : frame::BasicRule {
 
   static bool Convert(const KernelServices* session, const auto& from, auto& to) {
     Axis* axis = to.values.axis;
-    frame::ArrayConverter<Axis, Axis, 1>()(session, from.values.axis, &axis, 1);
+    const bool complete = frame::ConvertArray(session, from.values.axis, axis, 1);
 
     auto withoutAxis = from.values;
     withoutAxis.axis = nullptr;
     frame::Convert(session, withoutAxis, to.values);
     to.values.axis = axis;
-    return axis || !from.values.axis;
+    return complete;
   }
   static void Release(KernelMemoryInterface* memory, auto& record, bool keepHandedOver) {
     frame::Release(memory, record.values, keepHandedOver);

@@ -208,8 +208,9 @@ class OutputBuffer : public Buffer<Other<T>> {
     if (HoldsMemory<T>() && !delivered_) {
       // The caller releases every element, so it gets all of them or else empty ones.
       if (this->elements_) ReleaseElements(session->Memory(), target_, count, true);
-      for (std::size_t i = 0; i < ElementCount(count); ++i)
+      for (std::size_t i = 0; i < ElementCount(count); ++i) {
         Convert(session, Other<T>(), target_[i]);
+      }
     }
     return delivered_ || !this->elements_;
   }

@@ -134,6 +134,14 @@ bool ConvertToNewArray(const KernelServices* session, const From* from, To*& to,
   return complete;
 }
 
+/// Converts `count` elements into `to`, which is allocated first if it is null. A null source does
+/// nothing.
+template <class From, class To>
+bool ConvertArray(const KernelServices* session, const From* from, To*& to, std::int32_t count) {
+  if (!to) return ConvertToNewArray(session, from, to, count);
+  return !from || ConvertElements(session, from, to, count);
+}
+
 /// Gives back the blocks that `value` refers to and sets their pointers to null. After a conversion
 /// two records share the pointers that were handed over: `keepHandedOver` spares those.
 template <class T>

@@ -23,17 +23,11 @@ struct Converter {
   }
 };
 
-/// Converts into `*to`, which is allocated first if it is null. A null source does nothing.
 template <class From, class To, std::int32_t kFixedCount>
 struct ArrayConverter {
   void operator()(const KernelServices* session, const From* from, To** to,
                   std::int32_t count) const {
-    if (kFixedCount != 0) count = kFixedCount;
-    if (!*to) {
-      ConvertToNewArray(session, from, *to, count);
-    } else if (from) {
-      ConvertElements(session, from, *to, count);
-    }
+    ConvertArray(session, from, *to, kFixedCount != 0 ? kFixedCount : count);
   }
 };
 
