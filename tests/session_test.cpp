@@ -402,8 +402,9 @@ TEST_F(RegistrationTest, TheAllocatorFromTheGetterCanBeCalledAndRegistered) {
 
   EXPECT_EQ(session_->MemoryRegisterCallbacks(&record), 0);
   EXPECT_EQ(allocator_->allocate(8), &allocator);
+  EXPECT_EQ(record.callback->Allocate(16), &allocator);
   record.callback->Free(&allocator);
-  EXPECT_EQ(allocator.calls, (Names{"Allocate 8", "Free 1"}));
+  EXPECT_EQ(allocator.calls, (Names{"Allocate 8", "Allocate 16", "Free 1"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/api_test.h"
+#include "support/declarations.h"
 
 namespace vxapi::test {
 namespace {
@@ -23,6 +24,7 @@ class FamilyTest : public ApiTest {
   void TestBody() override {
     ASSERT_FALSE(Families().empty());
     for (const Family& family : Families()) {
+      ExpectAsDeclared(family.name, *family.shape());
       for (const Side to : {kKernel, kPublic}) {
         for (const std::int32_t count : {2, -1, 0, -2}) {
           SCOPED_TRACE(::testing::Message() << family.name << (to == kKernel ? " to" : " from")
@@ -65,8 +67,8 @@ class FamilyTest : public ApiTest {
 
 void RegisterFamilyTest() {
   [[maybe_unused]] static const auto* const kTest =
-      ::testing::RegisterTest("FamilyTest", "EachConvertsBothWaysAndReleasesWhatItAllocated",
-                              nullptr, nullptr, __FILE__, __LINE__, [] { return new FamilyTest; });
+      ::testing::RegisterTest("FamilyTest", "EachIsAsDeclaredConvertsBothWaysAndReleases", nullptr,
+                              nullptr, __FILE__, __LINE__, [] { return new FamilyTest; });
 }
 
 bool AddFamily(const char* name, const Shape* (*shape)(), const Direction& toKernel,

@@ -1,6 +1,7 @@
 // Include this before headers of mappings: every family that they declare is then instantiated and
 // gets a test that converts it both ways, with every allocation failing in turn, and releases it.
-// That shows that it compiles and keeps the rules of memory, not that its numbers are right.
+// It is also held against its declaration (declarations.h). None of this shows that a renumbered
+// table has the right kernel values: `ExpectTable` is for that.
 #pragma once
 
 #include <cstdint>

@@ -46,7 +46,7 @@ void FillField(const Pattern& pattern, const Shape::Field& field, std::byte* val
                std::uint32_t seed) {
   const Shape& shape = *field.shape;
   if (shape.kind == Shape::kPointer) {
-    const std::size_t size = field.counted ? frame::ElementCount(pattern.count) : 1;
+    const std::size_t size = field.count ? frame::ElementCount(pattern.count) : 1;
     const void* block =
         NewBlock(pattern, *shape.pointee, size, field.released || !shape.pointsToConst, seed);
     std::memcpy(value, &block, sizeof block);
@@ -66,7 +66,7 @@ bool FieldMatches(const Pattern& pattern, const Shape::Field& field, const std::
   if (shape.kind == Shape::kPointer) {
     const void* block = nullptr;
     std::memcpy(&block, value, sizeof block);
-    const std::size_t size = field.counted ? frame::ElementCount(pattern.count) : 1;
+    const std::size_t size = field.count ? frame::ElementCount(pattern.count) : 1;
     return pattern.ElementsMatch(*shape.pointee, block, size, seed);
   }
   if (shape.kind == Shape::kRecord) {
@@ -83,7 +83,7 @@ bool FieldMatches(const Pattern& pattern, const Shape::Field& field, const std::
 }  // namespace
 
 void Pattern::Fill(const Shape& shape, void* value, std::uint32_t seed) const {
-  FillField(*this, {{}, &shape, false, false}, static_cast<std::byte*>(value), seed);
+  FillField(*this, {{}, &shape, {}, false}, static_cast<std::byte*>(value), seed);
 }
 
 void Pattern::FillElements(const Shape& shape, void* array, std::size_t size,
@@ -93,13 +93,12 @@ void Pattern::FillElements(const Shape& shape, void* array, std::size_t size,
   }
 }
 
-void* Pattern::NewArray(const Shape& shape, std::uint32_t seed) const {
-  return NewBlock(*this, shape, frame::ElementCount(count), true, seed);
+void* Pattern::NewArray(const Shape& shape, std::size_t size, std::uint32_t seed) const {
+  return NewBlock(*this, shape, size, true, seed);
 }
 
 bool Pattern::Matches(const Shape& shape, const void* value, std::uint32_t seed) const {
-  return FieldMatches(*this, {{}, &shape, false, false}, static_cast<const std::byte*>(value),
-                      seed);
+  return FieldMatches(*this, {{}, &shape, {}, false}, static_cast<const std::byte*>(value), seed);
 }
 
 bool Pattern::ElementsMatch(const Shape& shape, const void* array, std::size_t size,

@@ -8,8 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <string>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -33,7 +32,8 @@ struct Shape {
   struct Field {
     std::array<std::size_t, 2> offset;  ///< By side.
     const Shape* shape;
-    bool counted;   ///< A pointer to as many elements as the count says, not to one.
+    /// The public offset of its count, if it points to that many elements and not to one.
+    std::optional<std::size_t> count;
     bool released;  ///< Its list says so; this matters for a pointer to const.
   };
 
@@ -63,8 +63,8 @@ struct Pattern {
 
   void Fill(const Shape& shape, void* value, std::uint32_t seed) const;
   void FillElements(const Shape& shape, void* array, std::size_t size, std::uint32_t seed) const;
-  /// A new array of `count` elements; where that means none, a block all the same.
-  void* NewArray(const Shape& shape, std::uint32_t seed) const;
+  /// A new array of `size` elements; for none, a block all the same.
+  void* NewArray(const Shape& shape, std::size_t size, std::uint32_t seed) const;
 
   bool Matches(const Shape& shape, const void* value, std::uint32_t seed) const;
   bool ElementsMatch(const Shape& shape, const void* array, std::size_t size,
@@ -83,16 +83,17 @@ std::size_t OffsetOf(Member Record::*member) {
                                   reinterpret_cast<const char*>(&kRecord));
 }
 
-template <class Field, class Count>
-constexpr bool IsCounted(const frame::field::Array<Field, Count>* /*field*/) {
-  return !std::is_same_v<Count, frame::field::One>;
+template <class Field, auto kInPublic, auto kInKernel>
+std::size_t CountOf(const frame::field::Array<Field, frame::field::Member<kInPublic, kInKernel>>*) {
+  return OffsetOf(kInPublic);
 }
-template <class Field, class Count>
-constexpr bool IsCounted(const frame::field::HandedOverPointers<Field, Count>* /*field*/) {
-  return true;
+template <class Field, auto kInPublic, auto kInKernel>
+std::size_t CountOf(
+    const frame::field::HandedOverPointers<Field, frame::field::Member<kInPublic, kInKernel>>*) {
+  return OffsetOf(kInPublic);
 }
-constexpr bool IsCounted(const void* /*field*/) {
-  return false;
+inline std::nullopt_t CountOf(const void* /*field*/) {
+  return std::nullopt;
 }
 
 const Shape* ErrorCodeShape();
@@ -112,7 +113,7 @@ void AddField(Shape& shape, const frame::field::Member<kInPublic, kInKernel>* /*
   shape.fields.push_back(
       {{OffsetOf(kInPublic), OffsetOf(kInKernel)},
        std::is_same_v<KernelType, tarn::Status> ? ErrorCodeShape() : ShapeOf<Type>(),
-       IsCounted(static_cast<const Field*>(nullptr)),
+       CountOf(static_cast<const Field*>(nullptr)),
        Field::kHoldsMemory});
 }
 template <class Field>
@@ -160,7 +161,7 @@ Shape Describe() {
     shape.size[kKernel] = std::extent_v<T> * element->size[kKernel];
     for (std::size_t i = 0; i < std::extent_v<T>; ++i) {
       shape.fields.push_back(
-          {{i * element->size[kPublic], i * element->size[kKernel]}, element, false, false});
+          {{i * element->size[kPublic], i * element->size[kKernel]}, element, {}, false});
     }
   } else if constexpr (std::is_class_v<T> || std::is_enum_v<T>) {
     shape.size[kKernel] = sizeof(frame::Other<T>);

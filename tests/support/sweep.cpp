@@ -98,11 +98,20 @@ class Attempt {
     return std::ranges::any_of(roles_, [i](const Role& role) { return role.countPosition == i; });
   }
 
+  /// The count that travels at position `i`. Where there is a choice, no two are the same.
+  std::int32_t CountIn(int i) const {
+    std::int32_t count = trial_.count;
+    for (int earlier = 0; earlier < i; ++earlier) count -= count > 1 && IsCount(earlier);
+    return count;
+  }
+
   /// The count of the array at `i`; without a place for it the kernel has no elements to give.
   std::int32_t CountAt(int i) const {
     const Role& role = roles_[i];
     if (role.countPosition < 0) return role.fixedCount;
-    return role.kind == Role::kOutputArray && !PointerAt(role.countPosition) ? 0 : trial_.count;
+    return role.kind == Role::kOutputArray && !PointerAt(role.countPosition)
+               ? 0
+               : CountIn(role.countPosition);
   }
   std::size_t ElementsAt(int i) const { return frame::ElementCount(CountAt(i)); }
 
@@ -126,7 +135,7 @@ class Attempt {
         std::memset(storage, kRubbish, size);
       }
     } else if (shape.kind == Shape::kInteger) {
-      Store(value, IsCount(i) ? trial_.count : kind == Role::kIrregular ? 0 : 1000 + i);
+      Store(value, IsCount(i) ? CountIn(i) : kind == Role::kIrregular ? 0 : 1000 + i);
     } else if (kind != Role::kIrregular) {
       On(kPublic).Fill(shape, value, Seed(i));
     }
@@ -156,7 +165,7 @@ class Attempt {
     if (role.kind == Role::kUnchanged) {
       ASSERT_TRUE(unchanged) << "not the caller's argument";
       if (IsCount(i) && shape.kind == Shape::kPointer && PointerAt(i))
-        Store(PointerAt(i), trial_.count);
+        Store(PointerAt(i), CountIn(i));
       return;
     }
 
@@ -170,9 +179,7 @@ class Attempt {
     ASSERT_FALSE(unchanged) << "the caller's own pointer";
     if (role.kind == Role::kOutputArray) {
       EXPECT_EQ(Load<void*>(place), nullptr);
-      Pattern pattern = On(kKernel);
-      pattern.count = CountAt(i);
-      Store(place, pattern.NewArray(*shape.pointee->pointee, Seed(i)));
+      Store(place, On(kKernel).NewArray(*shape.pointee->pointee, ElementsAt(i), Seed(i)));
     } else if (role.kind == Role::kOutput || role.kind == Role::kOutputBuffer) {
       On(kKernel).FillElements(*shape.pointee, place, ElementsAt(i), Seed(i));
     } else if (PointerAt(i)) {

@@ -1,0 +1,111 @@
+#include "support/declarations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <vector>
+
+namespace vxapi::test {
+namespace {
+
+// Fields are numbered from 1 in public order, leaving out those that only one form has.
+using FieldNumbers = std::vector<std::size_t>;
+
+/// The kernel's order, where it is not the public one.
+const std::map<std::string, FieldNumbers> kKernelOrders = {
+    {"BCurveData", {1, 2, 3, 5, 4, 6, 7, 9, 8, 10, 11, 12, 13}},
+    {"BSurfaceData",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 11, 10, 14, 12, 15, 16, 17, 18, 19, 20, 21, 22}},
+    {"BlendChainOptions", {1, 2, 3, 6, 7, 4, 5}},
+    {"BooleanBodiesOptions", {1, 2, 5, 6, 10, 4, 3, 8, 9, 7}},
+    {"CheckBodyOptions", {1, 2, 3, 4, 5, 6, 7, 9, 8, 10, 11}},
+    {"ConicalSurfaceData", {1, 3, 2}},
+    {"CopyEntityOptions", {1, 2, 3, 4, 6, 5, 7, 8}},
+    {"CreateGroupOptions", {1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12}},
+    {"FaceOutputTrimmedSurfaceOptions", {1, 2, 3, 4, 5, 6, 8, 7}},
+    {"FacetFlags", {1, 7, 8, 9, 10, 11, 12, 3, 6, 13, 15, 14, 2, 4, 5}},
+    {"FacetRecord", {1, 4, 5, 6, 7, 8, 9, 10, 11, 2, 3}},
+    {"LoftProfileBodyOptions", {1, 2, 5, 6, 7, 8, 10, 9, 3, 4}},
+    {"NeutralSheetOptions", {1, 4, 5, 2, 3}},
+    {"PositionVectorsInFaceInput", {1, 3, 4, 2, 7, 5, 6}},
+    {"RenderGeometryOptions", {1, 2, 5, 6, 4, 3}},
+    {"SweepProfileBodiesItem", {1, 2, 5, 3, 4, 6, 8, 7, 9, 10, 11}},
+    {"SweepProfileBodiesOptions",
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 11, 19}},
+};
+
+/// Reads a list such as "0, 1, 7-13." up to its full stop.
+std::set<std::int32_t> ReadValues(std::istringstream list) {
+  std::set<std::int32_t> values;
+  char separator = ',';
+  for (std::int32_t value = 0; separator == ',' && list >> value >> separator;) {
+    std::int32_t last = value;
+    if (separator == '-') list >> last >> separator;
+    while (value <= last) values.insert(value++);
+  }
+  return values;
+}
+
+/// What the comment before each enumeration of the public headers calls valid.
+std::map<std::string, std::set<std::int32_t>> ReadValidValues() {
+  std::map<std::string, std::set<std::int32_t>> valid;
+  for (const auto& header : std::filesystem::directory_iterator(PUBLIC_HEADERS)) {
+    std::ifstream file(header.path());
+    std::string comment;
+    for (std::string line; std::getline(file, line);) {
+      const std::size_t list = comment.find("Valid:");
+      if (line.starts_with("enum class ") && list != std::string::npos) {
+        valid[line.substr(11, line.find(' ', 11) - 11)] =
+            ReadValues(std::istringstream(comment.substr(list + 6)));
+      }
+      comment = line.starts_with("///") ? comment.append(line, 3) : "";
+    }
+  }
+  return valid;
+}
+
+void ExpectValidValues(const std::string& name, const Shape& shape) {
+  static auto valid = ReadValidValues();
+  std::set<std::int32_t> listed;
+  for (const auto& pair : shape.values) listed.insert(pair[kPublic]);
+  EXPECT_EQ(listed, valid[name]);
+}
+
+void ExpectOrder(const std::string& name, const Shape& shape) {
+  FieldNumbers listed(shape.fields.size());
+  std::iota(listed.begin(), listed.end(), 1);
+  const auto orderOn = [&](Side side) {
+    FieldNumbers order = listed;
+    std::ranges::sort(order, {},
+                      [&](std::size_t field) { return shape.fields[field - 1].offset[side]; });
+    return order;
+  };
+  EXPECT_EQ(orderOn(kPublic), listed);
+  EXPECT_EQ(orderOn(kKernel), kKernelOrders.contains(name) ? kKernelOrders.at(name) : listed);
+}
+
+void ExpectCounts(const Shape& shape) {
+  std::optional<std::size_t> lastInteger;
+  for (const Shape::Field& field : shape.fields) {
+    if (field.shape->kind == Shape::kInteger) lastInteger = field.offset[kPublic];
+    EXPECT_TRUE(!field.count || field.count == lastInteger) << "array at " << field.offset[kPublic];
+  }
+}
+
+}  // namespace
+
+void ExpectAsDeclared(const std::string& name, const Shape& shape) {
+  SCOPED_TRACE(name);
+  if (shape.kind == Shape::kEnum) ExpectValidValues(name, shape);
+  ExpectOrder(name, shape);
+  ExpectCounts(shape);
+}
+
+}  // namespace vxapi::test
