@@ -221,6 +221,9 @@ TEST_F(GeometryPresets, OfAnalyticGeometry) {
   EXPECT_EQ(RealsOf(Read(&Api::GetLine)), (Reals{0, 0, 0, 1, 0, 0}));
   EXPECT_EQ(RealsOf(Read(&Api::GetCircle)), (Reals{0, 0, 0, 0, 0, 1, 1, 0, 0, 1}));
   EXPECT_EQ(RealsOf(Read(&Api::GetEllipse)), (Reals{0, 0, 0, 0, 0, 1, 1, 0, 0, 2, 1}));
+  EXPECT_EQ(RealsOf(Read(&Api::GetCylindricalSurface)), (Reals{0, 0, 0, 0, 0, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(RealsOf(Read(&Api::GetSphericalSurface)), (Reals{0, 0, 0, 0, 0, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(RealsOf(Read(&Api::GetToroidalSurface)), (Reals{0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}));
   EXPECT_EQ(RealsOf(Read(&Api::GetConicalSurface)), (Reals{0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0}));
   EXPECT_EQ(RealsOf(Read(&Api::GetSpinSurface).direction), (Reals{1, 0, 0}));
   EXPECT_EQ(RealsOf(Read(&Api::GetExtrudeSurface).direction), (Reals{1, 0, 0}));

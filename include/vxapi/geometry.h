@@ -70,10 +70,10 @@ class VXAPI_EXPORT ApiGeometry {
   /// The definition of a line. `data` may be null.
   virtual ErrorCode GetLine(EntityId line, LineData* data) = 0;
 
-  /// The definition of a polyline. `data` may be null. Release it with `FreeNestedArrayRecord10`.
+  /// The definition of a polyline. `data` may be null; release it with `FreeNestedArrayRecord10`.
   virtual ErrorCode GetPolyline(EntityId polyline, PolylineData* data) = 0;
 
-  /// The definition of a B-curve. `data` may be null. Release it with `FreeBCurveData`.
+  /// The definition of a B-curve. `data` may be null; release it with `FreeBCurveData`.
   virtual ErrorCode GetBCurve(EntityId curve, BCurveData* data) = 0;
 
   /// The parameters at which the tangent of a B-curve jumps. Release `parameters` with
@@ -161,7 +161,7 @@ class VXAPI_EXPORT ApiGeometry {
   /// The definition of a torus. `data` may be null.
   virtual ErrorCode GetToroidalSurface(EntityId surface, ToroidalSurfaceData* data) = 0;
 
-  /// The definition of a B-surface. `data` may be null. Release it with `FreeBSurfaceData`.
+  /// The definition of a B-surface. `data` may be null; release it with `FreeBSurfaceData`.
   virtual ErrorCode GetBSurface(EntityId surface, BSurfaceData* data) = 0;
 
   /// The parameters at which the tangent plane of a B-surface jumps. Release `uParameters` and
@@ -232,7 +232,7 @@ class VXAPI_EXPORT ApiGeometry {
   /// Whether two transforms are equal.
   virtual ErrorCode TransformIsEqual(EntityId first, EntityId second, Flag* equal) = 0;
 
-  /// The faults of a transform. `faults` may be null. Release `faults` with `FreeMemory`.
+  /// The faults of a transform. `faults` may be null; release it with `FreeMemory`.
   virtual ErrorCode CheckTransform(EntityId transform, const CheckTransformOptions* options,
                                    std::int32_t* count, CheckFaultRecord** faults) = 0;
 
@@ -256,7 +256,7 @@ class VXAPI_EXPORT ApiGeometry {
   virtual ErrorCode TransformVector(const Vector* vector, EntityId transform,
                                     Vector* transformed) = 0;
 
-  /// Makes a point.
+  /// Makes a point. Unlike the other definitions, `data` goes to the kernel as it is, even if null.
   virtual ErrorCode CreatePoint(const PointData* data, EntityId* point) = 0;
 
   /// Makes a line.
@@ -280,7 +280,7 @@ class VXAPI_EXPORT ApiGeometry {
                                         BSplineConversionResult1* result1, EntityId* bCurve,
                                         double* deviation, BSplineConversionResult2* result2) = 0;
 
-  /// Makes a spline through positions. `result` may be null. Release it with
+  /// Makes a spline through positions. `result` may be null; release it with
   /// `FreeNestedArrayRecord9`.
   virtual ErrorCode CreateBCurveBySpline(std::int32_t count, const Vector* positions,
                                          const BCurveBySplineOptions* options,
@@ -375,7 +375,7 @@ class VXAPI_EXPORT ApiGeometry {
   virtual ErrorCode CreateViewTransform(const Vector* direction, const ViewTransformData* data,
                                         EntityId* transform) = 0;
 
-  /// Copies a piece of geometry. `result` may be null. Release it with `FreeCopyGeometryResult`.
+  /// Copies a piece of geometry. `result` may be null; release it with `FreeCopyGeometryResult`.
   virtual ErrorCode CopyGeometry(EntityId geometry, EntityId* copy,
                                  const GeometryCopyOptions* options,
                                  GeometryCopyResult* result) = 0;
@@ -428,17 +428,17 @@ class VXAPI_EXPORT ApiGeometry {
   virtual ErrorCode CreateMeshBySurface(EntityId surface, const ParameterBox* box,
                                         EntityId* mesh) = 0;
 
-  /// A B-curve in a piecewise form. `data` may be null. Release it with `FreeBCurvePiecewiseData`.
+  /// A B-curve in a piecewise form. `data` may be null; release it with `FreeBCurvePiecewiseData`.
   virtual ErrorCode BCurveGetPiecewise(EntityId curve, PiecewiseDataEnum form,
                                        BCurvePiecewiseData* data) = 0;
 
-  /// A B-curve in its splinewise form. `data` may be null. Release it with
+  /// A B-curve in its splinewise form. `data` may be null; release it with
   /// `FreeBCurveSplinewiseData`.
   virtual ErrorCode BCurveGetSplinewise(EntityId curve, BCurveSplinewiseData* data,
                                         Flag* exact) = 0;
 
   /// Fits a B-curve to functions of yours. With more than `kMaxBCurveFittingFunctions` (64)
-  /// distinct ones it returns 1 and the kernel is not called. `result` may be null. Release its
+  /// distinct ones it returns 1 and the kernel is not called. `result` may be null; release its
   /// `status` with `FreeMemory`. Only one such call may run in the process at a time.
   virtual ErrorCode CreateBCurveByFitting(const BCurveFittingOptions* options, EntityId* curve,
                                           BCurveFittingResult* result) = 0;
@@ -450,7 +450,7 @@ class VXAPI_EXPORT ApiGeometry {
   virtual ErrorCode BCurveLowerDegree(EntityId curve, std::int32_t decrement,
                                       const BCurveLowerDegreeOptions* options) = 0;
 
-  /// Makes copies of B-curves that agree in degree and knots. `matched` has room for one of each.
+  /// Makes copies of B-curves that agree in degree and knots. `matched` has room for `count`.
   virtual ErrorCode BCurveMakeMatched(std::int32_t count, const EntityId* curves,
                                       const BCurveMakeMatchedOptions* options,
                                       EntityId* matched) = 0;
@@ -468,12 +468,12 @@ class VXAPI_EXPORT ApiGeometry {
   /// The definition of a blend surface, and its extent. `data` may be null.
   virtual ErrorCode GetBlendSurface(EntityId surface, BlendSurfaceData* data, Interval* extent) = 0;
 
-  /// A B-surface in a piecewise form. `data` may be null. Release it with
+  /// A B-surface in a piecewise form. `data` may be null; release it with
   /// `FreeBSurfacePiecewiseData`.
   virtual ErrorCode BSurfaceGetPiecewise(EntityId surface, PiecewiseDataEnum form,
                                          BSurfacePiecewiseData* data) = 0;
 
-  /// A B-surface in its splinewise form. `data` may be null. Release it with
+  /// A B-surface in its splinewise form. `data` may be null; release it with
   /// `FreeBSurfaceSplinewiseData`.
   virtual ErrorCode BSurfaceGetSplinewise(EntityId surface, BSurfaceSplinewiseData* data,
                                           Flag* exact) = 0;
@@ -503,8 +503,8 @@ class VXAPI_EXPORT ApiGeometry {
                                            const Interval* vInterval, Flag transpose, Flag reverseU,
                                            Flag reverseV) = 0;
 
-  /// Embeds a curve in a surface. `result` may be null. Release it with
-  /// `FreeCurveEmbedInSurfaceResult`.
+  /// Embeds a curve in the one surface whose identifier `surface` points to. `result` may be null;
+  /// release it with `FreeCurveEmbedInSurfaceResult`.
   virtual ErrorCode CurveEmbedInSurface(EntityId curve, const EntityId* surface, double tolerance,
                                         const EmbedOptions* options, EmbedResult* result) = 0;
 
@@ -514,7 +514,7 @@ class VXAPI_EXPORT ApiGeometry {
                                   const Vector* tolerances, std::int32_t* count, Vector** positions,
                                   double** parameters) = 0;
 
-  /// Fits a surface to faces. `results` may be null. Release it with `FreeGeometryResultList`.
+  /// Fits a surface to faces. `results` may be null; release it with `FreeGeometryResultList`.
   virtual ErrorCode FitSurfaceToFace(std::int32_t count, const EntityId* faces, double tolerance,
                                      const FaceFitOptions* options,
                                      GeometryResultList* results) = 0;
@@ -541,7 +541,7 @@ class VXAPI_EXPORT ApiGeometry {
   virtual ErrorCode UnsupportedOperation11() = 0;
 
   /// Makes a B-surface from a rectangle of each surface. `results` and `bSurfaces` have room for
-  /// one of each; `results` may be null.
+  /// `count` elements; `results` may be null.
   virtual ErrorCode CreateBSurfacesBySurfaces(std::int32_t count, const EntityId* surfaces,
                                               const ParameterBox* boxes,
                                               const BSurfacesBySurfacesOptions* options,
