@@ -24,8 +24,8 @@ class VXAPI_EXPORT ApiDebug {
   /// calls the handler, never your own; there is nothing to release. `callbacks` may be null.
   virtual ErrorCode ErrorGetCallbacks(ErrorHandlerCallbacks* callbacks) = 0;
 
-  /// Whether an error has occurred, and the report of the last one. `report` may be null.
-  virtual ErrorCode ErrorGetLast(Flag* occurred, ErrorReport* report) = 0;
+  /// Whether there was an error, and the report of the last one. `report` may be null.
+  virtual ErrorCode ErrorGetLast(Flag* wasError, ErrorReport* report) = 0;
 
   /// Raises an error as if the kernel had met it. `report` is required.
   virtual ErrorCode ErrorRaise(const ErrorReport* report) = 0;

@@ -40,8 +40,8 @@ class ApiDebugImpl final : public frame::Implementation<ApiDebug> {
     return Call(&KernelSessionInterface::errorGetCallbacks, Out(callbacks));
   }
 
-  ErrorCode ErrorGetLast(Flag* occurred, ErrorReport* report) override {
-    return Call(&KernelSessionInterface::errorGetLast, occurred, Out(report));
+  ErrorCode ErrorGetLast(Flag* wasError, ErrorReport* report) override {
+    return Call(&KernelSessionInterface::errorGetLast, wasError, Out(report));
   }
 
   ErrorCode ErrorRaise(const ErrorReport* report) override {

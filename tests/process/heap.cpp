@@ -43,6 +43,7 @@ bool StopRefusing() {
 }  // namespace vxapi::test::heap
 
 namespace heap = vxapi::test::heap;
+using NoThrow = const std::nothrow_t&;
 
 // Every form is replaced, since the sanitizers would otherwise supply their own for the rest.
 // clang-format off
@@ -51,8 +52,8 @@ void* operator new(std::size_t size) {
   return block ? block : throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return heap::Request(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return heap::Request(size); }
+void* operator new(std::size_t size, NoThrow) noexcept { return heap::Request(size); }
+void* operator new[](std::size_t size, NoThrow) noexcept { return heap::Request(size); }
 void operator delete(void* block) noexcept { heap::Free(block); }
 void operator delete[](void* block) noexcept { heap::Free(block); }
 void operator delete(void* block, std::size_t) noexcept { heap::Free(block); }
