@@ -16,9 +16,13 @@
 #include "impl/session_mappings.h"
 #include "impl/topology_mappings.h"
 #include "impl/visualization_mappings.h"
+#include "tarn/engine_types.h"
 #include "tarn/system_types.h"
 
 namespace vxapi {
+
+// It crosses unconverted, but has a release routine like every record that points to a block.
+VXAPI_RECORD(SessionIdList, Value(count), HandedOver(ids));
 
 /// A handed-over block whose pointer keeps its value when it is released.
 template <class Field>
