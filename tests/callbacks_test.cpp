@@ -64,6 +64,21 @@ TEST_F(CallbacksTest, AnAdapterKeepsItsOwnCopyOfTheSession) {
   EXPECT_EQ(kernel_.memory.Requests(), 1);
 }
 
+TEST_F(CallbacksTest, ACallbackThatRebindsItsAdapterDoesNotChangeWhereItsArgumentsAreFreed) {
+  struct : IErrorHandlerCallback {
+    ErrorCode HandleError(const ErrorReport* /*report*/) override {
+      const KernelServices withoutMemory;
+      TarnIApiErrorHandlerCallback* adapter = nullptr;
+      ConvertErrorHandlerCallbackToKernel(&withoutMemory, this, &adapter);
+      return 0;
+    }
+  } handler;
+  const tarn::ErrorReport report;
+  EXPECT_EQ(Number(Wrap<IErrorHandlerCallback>(&handler)->handleError(&report)), 0);
+  EXPECT_EQ(kernel_.memory.Requests(), 1);
+  EXPECT_EQ(kernel_.memory.LiveBlocks(), 0U);
+}
+
 TEST_F(CallbacksTest, NamedConvertersTakeAnObjectOrTheRecordThatHoldsIt) {
   RecordingErrorHandler handler;
   TarnIApiErrorHandlerCallback* adapter = nullptr;
