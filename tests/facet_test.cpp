@@ -103,16 +103,16 @@ TEST_F(FacetTest, RecordKindsAreRenumbered) {
 }
 
 TEST_F(FacetTest, TheKernelGetsItsConstantsAndTheFlagsInItsOwnOrder) {
-  kernel_.On(
-      &KernelGraphicsInterface::discreteTopology,
-      [](auto, auto, auto, tarn::DiscreteTopologyOptions* options, auto) {
-        EXPECT_EQ(NumbersOf(options->value, options->settings.option, options->flags.value1,
-                            options->flags.value2),
-                  (Numbers{1, 2, 21, 22}));
-        const auto* bytes = reinterpret_cast<const Flag*>(&options->flags);
-        EXPECT_EQ(NumbersIn(bytes + 4, 12), (Numbers{5, 6, 7, 8, 9, 10, 1, 0, 4, 11, 13, 12}));
-        EXPECT_EQ(NumbersIn(bytes + 20, 2), (Numbers{2, 3}));
-      });
+  kernel_.On(&KernelGraphicsInterface::discreteTopology,
+             [](auto, auto, auto, tarn::DiscreteTopologyOptions* options, auto) {
+               EXPECT_EQ(NumbersOf(options->value, options->settings.option, options->flags.value1,
+                                   options->flags.value2),
+                         (Numbers{1, 2, 21, 22}));
+               const auto* bytes = reinterpret_cast<const Flag*>(&options->flags);
+               EXPECT_EQ(NumbersIn(bytes + 4, 12),
+                         (Numbers{5, 6, 7, 8, 9, 10, 1, 0, 4, 11, 13, 12}));
+               EXPECT_EQ(NumbersIn(bytes + 20, 2), (Numbers{2, 3}));
+             });
   const DiscreteTopologyOptions options{
       .settings = {FacetOption{3}}, .flags = {21, 22, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}};
   EXPECT_EQ(api_->DiscreteTopology(0, nullptr, nullptr, &options, nullptr), 0);

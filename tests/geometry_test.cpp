@@ -179,9 +179,8 @@ TEST_F(GeometryTest, AConesRadiusAndAngleChangePlacesBothWays) {
     std::memcpy(values, data, sizeof values);
     EXPECT_EQ((Reals{values[9], values[10]}), (Reals{0.5, 2}));
   });
-  kernel_.On(&KernelGeometryInterface::getCone, [](auto, tarn::ConicalSurfaceData* data) {
-    *data = {{}, 0.25, 3};
-  });
+  kernel_.On(&KernelGeometryInterface::getCone,
+             [](auto, tarn::ConicalSurfaceData* data) { *data = {{}, 0.25, 3}; });
   ConicalSurfaceData cone{{}, 2, 0.5};
   EXPECT_EQ(api_->CreateConicalSurface(&cone, nullptr), 0);
   EXPECT_EQ(api_->GetConicalSurface(1, &cone), 0);

@@ -186,14 +186,14 @@ TEST_F(TopologyTest, FailedEdgeGetTypeGivesThePresetAndSparesTheReservedField) {
 TEST_F(TopologyTest, BodyCopyTopologyHandsOverTwoArraysOfEachRecordAndConvertsTheThird) {
   EntityId* entities = kernel_.memory.Array({41, 42});
   void* second = kernel_.memory.Block(8);
-  kernel_.On(
-      &KernelTopologyInterface::bodyCopyTopology,
-      [&](auto, tarn::CopyTopologyOptions* options, auto, tarn::ResultList* results) {
-        EXPECT_EQ(NumbersIn(options->classList.classes, options->classList.count), (Numbers{9, 0}));
-        auto* classes = kernel_.memory.Array({tarn::EntityClass{10}, tarn::EntityClass{11}});
-        *results = {-1, kernel_.memory.Array({tarn::ResultRecord{tarn::ResultKind{4}, 2, entities,
-                                                                 classes, 1, second}})};
-      });
+  kernel_.On(&KernelTopologyInterface::bodyCopyTopology,
+             [&](auto, tarn::CopyTopologyOptions* options, auto, tarn::ResultList* results) {
+               EXPECT_EQ(NumbersIn(options->classList.classes, options->classList.count),
+                         (Numbers{9, 0}));
+               auto* classes = kernel_.memory.Array({tarn::EntityClass{10}, tarn::EntityClass{11}});
+               *results = {-1, kernel_.memory.Array({tarn::ResultRecord{
+                                   tarn::ResultKind{4}, 2, entities, classes, 1, second}})};
+             });
   EntityClass wanted[] = {EntityClass{7}, EntityClass{2}};
   const CopyTopologyOptions options{0, {2, wanted}};
   ResultList results;

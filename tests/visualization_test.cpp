@@ -95,16 +95,17 @@ TEST_F(VisualizationTest, RenderGeometryExchangesItsTwoRealValuesAfterThreeZeros
 }
 
 TEST_F(VisualizationTest, RenderTopologyFacetDropsTheFourthPairAndAddsAZero) {
-  kernel_.On(&KernelGraphicsInterface::renderTopoFacet, [](auto, auto, auto, auto,
-                                                           tarn::RenderTopologyFacetOptions*
-                                                               options) {
-    const auto& [value, option, f1, r1, f2, r2, f3, r3, f4, r4, f5, r5, f6, r6, f7, r7, f8, r8] =
-        options->settings;
-    EXPECT_EQ(NumbersOf(value, option), (Numbers{21, 1}));
-    EXPECT_EQ(NumbersOf(f1, f2, f3, f4, f5, f6, f7, f8), (Numbers{1, 2, 3, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(NumbersOf(r1, r2, r3, r4, r5, r6, r7, r8), (Numbers{10, 20, 30, 50, 60, 70, 80, 90}));
-    EXPECT_EQ(NumbersOf(options->modes.option2, options->modes.value3), (Numbers{1, 0}));
-  });
+  kernel_.On(&KernelGraphicsInterface::renderTopoFacet,
+             [](auto, auto, auto, auto, tarn::RenderTopologyFacetOptions* options) {
+               const auto& [value, option, f1, r1, f2, r2, f3, r3, f4, r4, f5, r5, f6, r6, f7, r7,
+                            f8, r8] = options->settings;
+               EXPECT_EQ(NumbersOf(value, option), (Numbers{21, 1}));
+               EXPECT_EQ(NumbersOf(f1, f2, f3, f4, f5, f6, f7, f8),
+                         (Numbers{1, 2, 3, 5, 6, 7, 8, 9}));
+               EXPECT_EQ(NumbersOf(r1, r2, r3, r4, r5, r6, r7, r8),
+                         (Numbers{10, 20, 30, 50, 60, 70, 80, 90}));
+               EXPECT_EQ(NumbersOf(options->modes.option2, options->modes.value3), (Numbers{1, 0}));
+             });
   const RenderTopologyFacetOptions options{
       {21, FacetOption{2}, 0, 1, 10, 2, 20, 3, 30, 4, 40, 5, 50, 6, 60, 7, 70, 8, 80, 9, 90},
       {.option2 = RenderFacetOption2{3}}};

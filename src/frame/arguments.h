@@ -226,7 +226,9 @@ class OutputBuffer : public Buffer<Other<T>> {
 }  // namespace frame
 
 template <class Enum>
-auto In(Enum value) requires std::is_enum_v<Enum> {
+auto In(Enum value)
+  requires std::is_enum_v<Enum>
+{
   frame::Other<Enum> converted{};
   frame::Convert(nullptr, value, converted);
   return converted;

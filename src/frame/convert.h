@@ -50,7 +50,7 @@ struct OtherForm {
 };
 
 template <class T>
-requires std::is_arithmetic_v<T>
+  requires std::is_arithmetic_v<T>
 struct OtherForm<T> {
   using Type = T;
 };

@@ -135,9 +135,7 @@ struct Any {
 
 template <class Record, std::size_t... kIndex>
 constexpr bool TakesInitialisers(std::index_sequence<kIndex...> /*indices*/) {
-  return requires {
-    Record{{Any<kIndex>{}}...};
-  };
+  return requires { Record{{Any<kIndex>{}}...}; };
 }
 
 template <class Record, std::size_t kCount>

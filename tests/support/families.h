@@ -42,6 +42,10 @@ void RegisterFamilyTest();
 bool AddFamily(const char* name, const Shape* (*shape)(), const Direction& toKernel,
                const Direction& fromKernel);
 
+constexpr bool IsUnder(std::string_view file, std::string_view directory) {
+  return file.find(directory) != std::string_view::npos;
+}
+
 template <class T, bool kWanted>
 bool AddFamilyIf(const char* name) {
   RegisterFamilyTest();
@@ -60,9 +64,7 @@ bool AddFamilyIf(const char* name) {
 #endif
 
 #undef VXAPI_FAMILY
-#define VXAPI_FAMILY(Name, ...)                                                 \
-  VXAPI_MAPPING(vxapi::Name, tarn::Name, __VA_ARGS__);                          \
-  VXAPI_NAMES(Name);                                                            \
-  const bool kAdded##Name =                                                     \
-      test::AddFamilyIf<Name, std::string_view(__FILE__).find(FAMILIES_FROM) != \
-                                  std::string_view::npos>(#Name)
+#define VXAPI_FAMILY(Name, ...)                        \
+  VXAPI_MAPPING(vxapi::Name, tarn::Name, __VA_ARGS__); \
+  VXAPI_NAMES(Name);                                   \
+  const bool kAdded##Name = test::AddFamilyIf<Name, test::IsUnder(__FILE__, FAMILIES_FROM)>(#Name)

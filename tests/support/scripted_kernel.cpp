@@ -57,7 +57,7 @@ T* Give(const char* name, T* object) {
   (F, name)
 #define PARAMETER(name, index) name##Parameters::At<index> parameter##index
 #define BYTES(name, index) \
-  { reinterpret_cast<const std::byte*>(&parameter##index), sizeof(name##Parameters::At<index>) }
+  {reinterpret_cast<const std::byte*>(&parameter##index), sizeof(name##Parameters::At<index>)}
 #define TARN_OPERATION(name, ...)                                      \
   using name##Parameters = ParametersOf<void(__VA_ARGS__)>;            \
   tarn::Status name(EACH(PARAMETER, name, __VA_ARGS__)) override {     \

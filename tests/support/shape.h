@@ -77,7 +77,7 @@ const Shape* ShapeOf();
 namespace describe {
 
 template <class Record, class Member>
-std::size_t OffsetOf(Member Record::*member) {
+std::size_t OffsetOf(Member Record::* member) {
   static const Record kRecord;
   return static_cast<std::size_t>(reinterpret_cast<const char*>(&(kRecord.*member)) -
                                   reinterpret_cast<const char*>(&kRecord));
@@ -100,12 +100,10 @@ const Shape* ErrorCodeShape();
 
 /// Such a record often has no kernel form.
 template <class T>
-concept HoldsOneCallback = sizeof(T) == sizeof(void*) && requires {
-  &T::callback;
-};
+concept HoldsOneCallback = sizeof(T) == sizeof(void*) && requires { &T::callback; };
 
-template <class Field, class P, class PublicType, PublicType P::*kInPublic, class K,
-          class KernelType, KernelType K::*kInKernel>
+template <class Field, class P, class PublicType, PublicType P::* kInPublic, class K,
+          class KernelType, KernelType K::* kInKernel>
 void AddField(Shape& shape, const frame::field::Member<kInPublic, kInKernel>* /*member*/) {
   // The public form may point to a record where the kernel's has the callback itself.
   using Type = std::conditional_t<std::is_polymorphic_v<std::remove_pointer_t<KernelType>>,

@@ -114,8 +114,7 @@ ErrorCode Invoke(void* api, const std::byte* member, [[maybe_unused]] std::byte*
   return [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
     return (static_cast<Api*>(api)->*operation)(
         *reinterpret_cast<Parameters*>(arguments[kIndex])...);
-  }
-  (std::index_sequence_for<Parameters...>());
+  }(std::index_sequence_for<Parameters...>());
 }
 
 template <class Api, class... Parameters>
