@@ -38,21 +38,30 @@ TEST_F(CallbacksTest, ErrorHandlersGetAConvertedReportAndTheirResultIsMapped) {
   EXPECT_EQ(Number(adapter->handleError(&report)), 1);
   handler.answer = 5000;
   EXPECT_EQ(Number(adapter->handleError(nullptr)), 5000);
+  EXPECT_EQ(handler.calls, (Names{"HandleError 'face' 1 7", "HandleError"}));
+
+  KernelErrorHandler kernels;
+  auto* outer = Wrap<TarnIApiErrorHandlerCallback>(&kernels);
   const ErrorReport own{.code = 300, .reserved = 9, .text4 = "edge", .value1 = 8};
-  EXPECT_EQ(Wrap(adapter)->HandleError(&own), 5000);
-  EXPECT_EQ(handler.calls,
-            (Names{"HandleError 'face' 1 7", "HandleError", "HandleError 'edge' 300 8"}));
+  kernels.answer = 20;
+  EXPECT_EQ(outer->HandleError(&own), 1);
+  kernels.answer = 5000;
+  EXPECT_EQ(outer->HandleError(nullptr), 5000);
+  EXPECT_EQ(kernels.calls, (Names{"handleError 'edge' 300 8", "handleError"}));
 }
 
 TEST_F(CallbacksTest, WithoutMemoryForTheReportAnErrorHandlerIsNotCalled) {
   RecordingErrorHandler handler;
-  IErrorHandlerCallback* twiceWrapped = Wrap(Wrap<IErrorHandlerCallback>(&handler));
-  const ErrorReport report;
-  for (const int granted : {0, 1}) {
-    kernel_.memory.RefuseAfter(granted);
-    EXPECT_EQ(twiceWrapped->HandleError(&report), 1);
-  }
+  const tarn::ErrorReport kernelReport;
+  kernel_.memory.RefuseAfter(0);
+  EXPECT_EQ(Number(Wrap<IErrorHandlerCallback>(&handler)->handleError(&kernelReport)), 1);
   EXPECT_EQ(handler.calls, Names());
+
+  KernelErrorHandler kernels;
+  const ErrorReport report;
+  kernel_.memory.RefuseAfter(0);
+  EXPECT_EQ(Wrap<TarnIApiErrorHandlerCallback>(&kernels)->HandleError(&report), 1);
+  EXPECT_EQ(kernels.calls, Names());
 }
 
 TEST_F(CallbacksTest, AnAdapterKeepsItsOwnCopyOfTheSession) {
@@ -83,11 +92,9 @@ TEST_F(CallbacksTest, NamedConvertersTakeAnObjectOrTheRecordThatHoldsIt) {
   RecordingErrorHandler handler;
   TarnIApiErrorHandlerCallback* adapter = nullptr;
   ConvertErrorHandlerCallbackToKernel(&services_, &handler, &adapter);
-  IErrorHandlerCallback* outer = nullptr;
-  ConvertErrorHandlerCallbackFromKernel(&services_, adapter, &outer);
-  ASSERT_NE(outer, nullptr);
-  outer->HandleError(nullptr);
-  EXPECT_EQ(handler.calls, Names{"HandleError"});
+  IErrorHandlerCallback* reported = nullptr;
+  ConvertErrorHandlerCallbackFromKernel(&services_, adapter, &reported);
+  EXPECT_EQ(reported, &handler);
 
   RecordingGraphicOutput receiver;
   const GraphicOutputCallbacks callbacks{&receiver};
@@ -185,6 +192,7 @@ TEST_F(CallbacksTest, AControllersResultIsDiscardedBothWays) {
   EXPECT_EQ((Numbers{outer->OnStart(1), outer->OnAbort(2, 3), outer->OnStop(4)}), Numbers(3, 0));
   EXPECT_EQ(kernels.calls, (Names{"onStart 1", "onAbort 2 3", "onStop 4"}));
   EXPECT_EQ(Wrap(outer), &kernels);
+  EXPECT_EQ(Wrap(adapter), &controller);
 }
 
 TEST_F(CallbacksTest, FileCallbacksRenumberTheKindAndNarrowTheLength) {
@@ -206,7 +214,11 @@ TEST_F(CallbacksTest, FileCallbacksRenumberTheKindAndNarrowTheLength) {
 TEST_F(CallbacksTest, EachFileOperationCrossesBothAdapters) {
   RecordingFileIO files;
   files.answer = 99;
-  IFileIOCallback* outer = Wrap(Wrap<IFileIOCallback>(&files));
+  EXPECT_EQ(Wrap(Wrap<IFileIOCallback>(&files)), &files);
+  // Any object but the library's one adapter counts as the kernel's own.
+  InnerTarnIApiFileIOCallback kernels;
+  IFileIOCallback* outer = Wrap(kernels.Bind(&services_, &files));
+  ASSERT_NE(outer, &files);
   const FileIOCallbackCode code{4};
   const FileKind kind{2};
   std::int32_t number = 9;

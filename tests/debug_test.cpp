@@ -1,4 +1,5 @@
 #include "support/families.h"
+#include "support/recording_callbacks.h"
 #include "support/sweep.h"
 #include "support/tables.h"
 
@@ -117,16 +118,20 @@ TEST_F(DebugTest, TheErrorHandlerSurvivesARefusalAndBeingRegisteredAgain) {
              [&](tarn::ErrorHandlerCallbacks* current) { current->callback = held; });
   ErrorHandlerCallbacks current;
   EXPECT_EQ(api_->ErrorGetCallbacks(&current), 0);
-  ASSERT_NE(current.callback, nullptr);
-  EXPECT_NE(current.callback, accepted.onError.callback);
+  ASSERT_EQ(current.callback, accepted.onError.callback);
 
   kernel_.On(&KernelSessionInterface::registerErrorHandlerCallback, accept);
   EXPECT_EQ(api_->ErrorRegisterCallbacks(&current), 0);
-  const ErrorReport report{.code = 300};
   const tarn::ErrorReport kernelReport{.code = tarn::Status{5000}};
-  current.callback->HandleError(&report);
   held->handleError(&kernelReport);
-  EXPECT_EQ(accepted.heard, (Names{"error 300", "error 5000"}));
+  EXPECT_EQ(accepted.heard, Names{"error 5000"});
+
+  KernelErrorHandler kernels;
+  held = &kernels;
+  EXPECT_EQ(api_->ErrorGetCallbacks(&current), 0);
+  const ErrorReport report{.code = 300};
+  current.callback->HandleError(&report);
+  EXPECT_EQ(kernels.calls, Names{"handleError '' 300 0"});
 }
 
 TEST_F(DebugTest, EachClassWatchIsBoundByItselfAndOnlyIfTheKernelAccepts) {

@@ -372,40 +372,93 @@ TEST_F(RegistrationTest, AHandlerStillWorksWhenItsSessionObjectIsGone) {
   EXPECT_EQ(handler.calls.size(), 1U);
 }
 
-TEST_F(RegistrationTest, TheErrorHandlerFromTheGetterCanBeCalledAndRegistered) {
-  KeepErrorHandler();
-  kernel_.On(&Kernel::threadGetErrorCallback, [&](auto* record) { record->callback = handler_; });
-  RecordingErrorHandler handler;
-  ErrorHandlerCallbacks record{&handler};
-  EXPECT_EQ(session_->ThreadRegisterErrorCallback(&record), 0);
-  EXPECT_EQ(session_->ThreadGetErrorCallback(&record), 0);
-  ASSERT_NE(record.callback, &handler);
+/// Passes each error on to the handler that was in place before it.
+struct ChainedHandler : RecordingErrorHandler {
+  ErrorCode HandleError(const ErrorReport* report) override {
+    RecordingErrorHandler::HandleError(report);
+    return earlier->HandleError(report);
+  }
 
-  EXPECT_EQ(session_->ThreadRegisterErrorCallback(&record), 0);
-  handler_->handleError(&report_);
-  record.callback->HandleError(nullptr);
-  EXPECT_EQ(handler.calls, (Names{"HandleError '' 0 -1", "HandleError"}));
+  IErrorHandlerCallback* earlier = nullptr;
+};
+
+class GetterTest : public RegistrationTest {
+ protected:
+  void Register(IErrorHandlerCallback* handler) {
+    KeepErrorHandler();
+    const ErrorHandlerCallbacks record{handler};
+    EXPECT_EQ(session_->ThreadRegisterErrorCallback(&record), 0);
+  }
+
+  void Register(ISystemMemoryCallback* allocator) {
+    KeepAllocator();
+    const SystemMemoryCallbacks record{allocator};
+    EXPECT_EQ(session_->MemoryRegisterCallbacks(&record), 0);
+  }
+
+  IErrorHandlerCallback* GetHandler() {
+    kernel_.On(&Kernel::threadGetErrorCallback, [&](auto* record) { record->callback = handler_; });
+    ErrorHandlerCallbacks record;
+    EXPECT_EQ(session_->ThreadGetErrorCallback(&record), 0);
+    return record.callback;
+  }
+
+  ISystemMemoryCallback* GetAllocator() {
+    kernel_.On(&KernelMemoryInterface::memoryGetCallbacks, [&](auto* held) { *held = allocator_; });
+    SystemMemoryCallbacks record;
+    EXPECT_EQ(session_->MemoryGetCallbacks(&record), 0);
+    return record.callback;
+  }
+};
+
+TEST_F(GetterTest, HandlersChainOntoTheKernelsOwnAndOntoEachOther) {
+  KernelErrorHandler kernels;
+  kernels.answer = 300;
+  handler_ = &kernels;
+  ChainedHandler handlers[2];
+  for (ChainedHandler& handler : handlers) {
+    handler.earlier = GetHandler();
+    Register(&handler);
+    ASSERT_EQ(GetHandler(), &handler);
+  }
+  EXPECT_EQ(Number(handler_->handleError(&report_)), 300);
+  EXPECT_EQ(NumbersOf(handlers[1].calls.size(), handlers[0].calls.size()), (Numbers{1, 1}));
+  EXPECT_EQ(kernels.calls, Names{"handleError '' 0 -1"});
+
+  Register(handlers[0].earlier);
+  EXPECT_EQ(handler_, &kernels);
 }
 
-TEST_F(RegistrationTest, TheAllocatorFromTheGetterCanBeCalledAndRegistered) {
-  KeepAllocator();
-  kernel_.On(&KernelMemoryInterface::memoryGetCallbacks, [&](auto* held) { *held = allocator_; });
-  RecordingAllocator allocator;
-  SystemMemoryCallbacks record{&allocator};
+TEST_F(GetterTest, ASavedHandlerIsRestored) {
+  RecordingErrorHandler handler;
+  RecordingErrorHandler temporary;
+  Register(&handler);
+  IErrorHandlerCallback* saved = GetHandler();
+  Register(&temporary);
+  Register(saved);
+  handler_->handleError(&report_);
+  EXPECT_EQ(NumbersOf(handler.calls.size(), temporary.calls.size()), (Numbers{1, 0}));
+}
+
+TEST_F(GetterTest, TheAllocatorFromTheGetterCanBeCalledAndRestoredAfterItWasReplaced) {
+  EXPECT_EQ(GetAllocator(), nullptr);
   EXPECT_EQ(session_->MemoryGetCallbacks(nullptr), 0);
-  EXPECT_EQ(session_->MemoryGetCallbacks(&record), 0);
-  EXPECT_EQ(record.callback, nullptr);
 
-  record.callback = &allocator;
-  EXPECT_EQ(session_->MemoryRegisterCallbacks(&record), 0);
-  EXPECT_EQ(session_->MemoryGetCallbacks(&record), 0);
-  ASSERT_NE(record.callback, &allocator);
-
-  EXPECT_EQ(session_->MemoryRegisterCallbacks(&record), 0);
+  KernelAllocator kernels;
+  allocator_ = &kernels;
+  ISystemMemoryCallback* original = GetAllocator();
+  RecordingAllocator allocator;
+  Register(&allocator);
+  ASSERT_EQ(GetAllocator(), &allocator);
   EXPECT_EQ(allocator_->allocate(8), &allocator);
-  EXPECT_EQ(record.callback->Allocate(16), &allocator);
-  record.callback->Free(&allocator);
-  EXPECT_EQ(allocator.calls, (Names{"Allocate 8", "Allocate 16", "Free 1"}));
+  allocator_->free(&allocator);
+  EXPECT_EQ(allocator.calls, (Names{"Allocate 8", "Free 1"}));
+
+  EXPECT_EQ(original->Allocate(16), &kernels);
+  original->Free(&kernels);
+  EXPECT_EQ(kernels.calls, (Names{"allocate 16", "free 1"}));
+  Register(original);
+  EXPECT_EQ(allocator_, &kernels);
 }
 
 }  // namespace

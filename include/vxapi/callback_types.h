@@ -9,10 +9,10 @@
 //                callback is given is valid during the call only, and is not yours to release.
 // Numbers        A number that is not valid for its enumeration becomes 0, in both directions.
 // Threads        Do not give an object while another thread gives or runs one of that interface.
-// Getters        What a getter hands out is the library's stand-in for the kernel's object, until
-//                the next getter of its kind. Registering it gives the kernel that object back.
-//                If it stands for an object of yours, it reaches the one given last: it does not
-//                bring back one that was replaced, and the replacement must not call it.
+// Getters        Where the kernel holds an object of yours, a getter gives you that object. For one
+//                of the kernel's own it gives the library's stand-in, of which there is one for
+//                each interface: it stands for the kernel's object that a getter found last. You
+//                may call either from its replacement, or register it again to put it back.
 #pragma once
 
 #include <cstdint>

@@ -20,8 +20,8 @@ class VXAPI_EXPORT ApiDebug {
   ApiDebug& operator=(const ApiDebug&);
   virtual ~ApiDebug();
 
-  /// The session's error handler, or null if it has none. You get an object of the library's that
-  /// calls the handler, never your own; there is nothing to release. `callbacks` may be null.
+  /// The session's error handler: your own object, a stand-in for the kernel's, or null if it has
+  /// none. There is nothing to release. `callbacks` may be null.
   virtual ErrorCode ErrorGetCallbacks(ErrorHandlerCallbacks* callbacks) = 0;
 
   /// Whether there was an error, and the report of the last one. `report` may be null.

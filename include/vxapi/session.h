@@ -152,7 +152,8 @@ class VXAPI_EXPORT ApiSession {
   /// Whether an identifier names a mark.
   virtual ErrorCode IsMark(EntityId mark, Flag* isMark) = 0;
 
-  /// A stand-in for the kernel's memory callbacks, or null if it has none. `callbacks` may be null.
+  /// The memory callbacks in use: your own object, a stand-in for the kernel's, or null if there
+  /// are none. `callbacks` may be null.
   virtual ErrorCode MemoryGetCallbacks(SystemMemoryCallbacks* callbacks) = 0;
 
   /// Registers where the kernel takes its memory from. A null record or object registers none.
@@ -297,7 +298,8 @@ class VXAPI_EXPORT ApiSession {
   /// Forgets this thread's last error, and says whether there was one.
   virtual ErrorCode ThreadClearLastError(Flag* wasError) = 0;
 
-  /// A stand-in for this thread's error handler, or null if it has none. `callbacks` may be null.
+  /// This thread's error handler: your own object, a stand-in for the kernel's, or null if it has
+  /// none. `callbacks` may be null.
   virtual ErrorCode ThreadGetErrorCallback(ErrorHandlerCallbackRecord* callbacks) = 0;
 
   /// Whether this thread has had an error, and the report of the last one. `report` may be null.

@@ -4,7 +4,7 @@
 //
 //   VXAPI_CALLBACK(KernelSide)              ties a public and a kernel callback interface; from the
 //                                           kernel comes the object that was bound, or null
-//   VXAPI_CALLBACK(KernelSide, PublicSide)  the same, but a kernel's object is wrapped in turn
+//   VXAPI_CALLBACK(KernelSide, PublicSide)  the same, but a kernel's own object is wrapped in turn
 //
 // A pointer to either interface is then a value like any other: `Value(callback)` in a field list,
 // `Out(&callback)` in an operation. Where the caller names its object in a record with the one
@@ -95,6 +95,8 @@ T& Instance() {
   return instance<T>.object;
 }
 
+/// An adapter that comes back is unwrapped. Wrapped again, it would stand for whatever is bound
+/// next, and a callback that passes calls on to its predecessor would call itself.
 template <class KernelSideType, class PublicSide = void>
 struct CallbackRule : frame::BasicRule {
   using KernelSide = KernelSideType;
@@ -103,7 +105,6 @@ struct CallbackRule : frame::BasicRule {
 
   static bool Convert(const KernelServices* session, Public* from, Kernel*& to) {
     if constexpr (!std::is_void_v<PublicSide>) {
-      // What a getter handed out may wrap our own adapter. Wrapping it again would close a circle.
       if (from == &Instance<PublicSide>()) {
         to = Instance<PublicSide>().binding.object;
         return true;
@@ -114,8 +115,10 @@ struct CallbackRule : frame::BasicRule {
   }
 
   static bool Convert([[maybe_unused]] const KernelServices* session, Kernel* from, Public*& to) {
-    if constexpr (std::is_void_v<PublicSide>) {
-      to = from == &Instance<KernelSide>() ? Instance<KernelSide>().binding.object : nullptr;
+    if (from == &Instance<KernelSide>()) {
+      to = Instance<KernelSide>().binding.object;
+    } else if constexpr (std::is_void_v<PublicSide>) {
+      to = nullptr;
     } else {
       to = from ? Instance<PublicSide>().Bind(session, from) : nullptr;
     }

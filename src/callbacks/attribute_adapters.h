@@ -44,7 +44,7 @@ class InnerTarnIApiAttrDefHandlerCallback final
   }
 };
 
-/// No operation binds this one: a caller who asks for the handler gets its own object back.
+/// No operation binds this one: a handler of the kernel's own is reported as null.
 class InnerIAttributeDefinitionHandlerCallback final
     : public Adapter<IAttributeDefinitionHandlerCallback, TarnIApiAttrDefHandlerCallback> {
  public:

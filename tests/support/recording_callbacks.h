@@ -65,6 +65,14 @@ struct RecordingErrorHandler : IErrorHandlerCallback, Recorder {
   }
 };
 
+/// A handler of the kernel's own, which was not registered through the library.
+struct KernelErrorHandler : TarnIApiErrorHandlerCallback, Recorder {
+  tarn::Status handleError(const tarn::ErrorReport* report) override {
+    if (!report) return Answer<tarn::Status>("handleError");
+    return Answer<tarn::Status>("handleError", +report->text4, report->code, report->value1);
+  }
+};
+
 /// Its one block is the object itself.
 struct RecordingAllocator : ISystemMemoryCallback, Recorder {
   void* Allocate(std::uint64_t size) override {
@@ -72,6 +80,14 @@ struct RecordingAllocator : ISystemMemoryCallback, Recorder {
     return this;
   }
   void Free(void* block) override { Record("Free", block == this); }
+};
+
+struct KernelAllocator : TarnIApiSystemMemoryCallback, Recorder {
+  void* allocate(std::uint64_t size) override {
+    Record("allocate", size);
+    return this;
+  }
+  void free(void* block) override { Record("free", block == this); }
 };
 
 struct RecordingController : ISessionControllerCallback, Recorder {
