@@ -115,6 +115,16 @@ TEST_F(FrameTest, ReleaseWithACountTakesEachElementAndLeavesTheArray) {
   EXPECT_EQ(kernel_.memory.LiveBlocks(), 0U);
 }
 
+TEST_F(FrameTest, ReleaseTakesAFlagForTheFlagAndNotForACount) {
+  ResultRecord record{{}, 1, kernel_.memory.Array({7}), kernel_.memory.Array({EntityClass{1}})};
+  ReleaseResultRecord(services_.Memory(), &record, Flag{1});
+  ReleaseResultRecord(services_.Memory(), &record, true);
+  EXPECT_EQ(record.classes, nullptr);
+  EXPECT_EQ(kernel_.memory.SizeOf(record.entities), 4U);
+  ReleaseResultRecord(services_.Memory(), &record, Flag{0});
+  EXPECT_EQ(kernel_.memory.LiveBlocks(), 0U);
+}
+
 TEST_F(FrameTest, CopyWordArrayAllocatesOnlyForANullDestination) {
   const Word words[] = {1, 2, 3, 4, 5, 6};
   Word* copy = nullptr;

@@ -10,7 +10,9 @@
 //           are. An array can only be had together with its count.
 // Memory    Results are yours. Release them through `ApiSystem`, with the operation that the
 //           comment names. That is safe, and needed, whatever code came back; start the pointers
-//           of your results at null, since a kernel that fails need not write them.
+//           of your results at null, since a kernel that fails need not write them. If there is no
+//           memory to convert an array, it is null and its count is 0; other arrays under that
+//           count must still be released.
 // Numbers   An enumeration without enumerators carries numbers that only the kernel interprets, as
 //           do fields named `value`, `word`, `flag` or `option`. A number that is not valid for its
 //           enumeration becomes 0. Fields named `reserved` are neither read nor written.

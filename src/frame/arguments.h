@@ -135,8 +135,8 @@ class OutputArray : public Wrapper {
     delivered_ = ConvertToNewArray(session, result_, *target_, resultCount_);
     if (!delivered_) {
       ReleaseArray(session->Memory(), *target_, resultCount_, true);
-      // The caller releases such elements one by one, as many as the count says.
-      if (HoldsMemory<T>()) Abandon();
+      // Arrays that share a count have no blocks in their elements, so they are freed without it.
+      Abandon();
     }
     return delivered_;
   }

@@ -42,6 +42,11 @@ struct Releaser {
     if (record) Release(memory, *record, callerOwned);
   }
 
+  /// Without this overload, a `Flag` would be taken for the count of the next.
+  void operator()(KernelMemoryInterface* memory, Public* record, Flag callerOwned) const {
+    (*this)(memory, record, callerOwned != 0);
+  }
+
   /// For records that were handed out as a count and an array. The array itself is left.
   void operator()(KernelMemoryInterface* memory, Public* records, std::int32_t count) const {
     ReleaseElements(memory, records, count, false);

@@ -218,13 +218,11 @@ class Attempt {
       }
     } else if (role.kind == Role::kOutputArray && PointerAt(i)) {
       auto* array = Load<std::byte*>(PointerAt(i));
-      if (role.freeing.free && PointerAt(role.countPosition)) {
-        const std::size_t size =
-            frame::ElementCount(Load<std::int32_t>(PointerAt(role.countPosition)));
-        ASSERT_TRUE(array || size == 0) << "a count without its array";
-        for (std::size_t k = 0; k < size; ++k) {
-          role.freeing.free(system_, array + k * ShapeAt(i).pointee->pointee->size[kPublic]);
-        }
+      const std::byte* count = PointerAt(role.countPosition);
+      const std::size_t size = count ? frame::ElementCount(Load<std::int32_t>(count)) : 0;
+      ASSERT_TRUE(array || size == 0) << "a count without its array";
+      for (std::size_t k = 0; role.freeing.free && k < size; ++k) {
+        role.freeing.free(system_, array + k * ShapeAt(i).pointee->pointee->size[kPublic]);
       }
       system_->FreeMemory(array);
     }

@@ -10,8 +10,9 @@
 //
 // For each row the sweep shows that the right function is called once, that every argument arrives
 // in its place and every result comes back, that the status is mapped, that a null required
-// argument is refused, and that nothing is left once the results are released: with counts of -2,
-// -1, 0 and 3, with the results unwanted, and with each allocation failing in turn.
+// argument is refused, that no converted array is missing from its count, and that nothing is left
+// once the results are released: with counts of -2, -1, 0 and 3, with the results unwanted, and
+// with each allocation failing in turn.
 #pragma once
 
 #include <cstddef>
