@@ -184,6 +184,16 @@ TEST_F(AnalysisTest, RangeGeometryToVectorsKeepsItsBuffersOutOfTheKernelsMemory)
   EXPECT_EQ(kernel_.memory.Requests(), 0);
 }
 
+TEST_F(AnalysisTest, ARangeBringsNoStackContentsAlongWhetherTheKernelIsCalledOrNot) {
+  const RangeGeometryOptions options;
+  for (const RangeGeometryOptions* given : {&options, static_cast<decltype(&options)>(nullptr)}) {
+    RangeResult result;
+    SoilStack();
+    api_->RangeGeometry(1, 2, given, nullptr, &result);
+    EXPECT_EQ(BytesOf(&result, 0, 120), Numbers(120, 0));
+  }
+}
+
 TEST_F(AnalysisTest, ReservedFieldsOfASelfIntersectionAreZero) {
   kernel_.On(&KernelGeometryInterface::curveComputeSelfIntersections,
              [&](auto, auto, tarn::CurveSelfIntersectionList* list) {

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <set>
 
 #include "support/sweep.h"
@@ -76,7 +77,10 @@ TEST_F(EngineTest, SessionIdsPassUnchangedAndTheStatusIsMapped) {
   kernel_.lifecycle.ids = {2, kernelIds};
   kernel_.lifecycle.status = tarn::Status{400};
   SessionIdList ids;
+  std::memset(static_cast<void*>(&ids), 0, sizeof ids);
+  SoilStack();
   EXPECT_EQ(engine_->GetSessionIds(&ids), 400);
+  EXPECT_EQ(BytesOf(&ids, 4, 4), Numbers(4, 0));
   EXPECT_EQ(ids.count, 2);
   EXPECT_EQ(ids.ids, kernelIds);
 

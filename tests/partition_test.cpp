@@ -250,9 +250,7 @@ struct Resetter : IResetAttributeCallback {
                       std::int32_t field, const AttributeValueRecord* values,
                       ResetAttributeOption option, void* givenContext,
                       ResetAttributeResult* result) override {
-    EXPECT_EQ(NumbersOf(result->option, result->fieldType, result->value, result->values.word1),
-              (Numbers{0, 0, 0, 0}));
-    EXPECT_EQ(result->values.axis, nullptr);
+    EXPECT_EQ(BytesOf(result, 0, 64), Numbers(64, 0));
     given = NumbersOf(entity, attribute, definition, record->word, fieldType, field, option);
     context = givenContext;
     *result = {ResetAttributeResultOption{1}, AttributeFieldType{7}, 8, *values};
@@ -270,6 +268,7 @@ class ResetAttributeTest : public PartitionTest {
                [this, result](auto, auto, auto, TarnApiPartitionResetAttrCallback* callback,
                               void* context, auto) {
                  const tarn::ResetAttributeRecord record{0, 4};
+                 SoilStack();
                  callback->resetAttribute(1, 2, 3, &record, tarn::AttributeFieldType{5}, 6,
                                           &values_, tarn::ResetAttributeOption{1}, context, result);
                });

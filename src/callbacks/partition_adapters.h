@@ -47,20 +47,20 @@ class ResetAttributeOutput : public frame::Wrapper {
  public:
   explicit ResetAttributeOutput(tarn::ResetAttributeResult* target) : target_(target) {}
 
-  ResetAttributeResult* Pass() { return &result_; }
+  ResetAttributeResult* Pass() { return &result_.value; }
   void Abandon() { target_ = nullptr; }
 
   bool Deliver(const KernelServices* session) {
     if (!target_) return true;
     tarn::ResetAttributeResult converted = *target_;
-    const bool complete = frame::Convert(session, result_, converted);
+    const bool complete = frame::Convert(session, result_.value, converted);
     if (complete) *target_ = converted;
     return complete;
   }
 
  private:
   tarn::ResetAttributeResult* target_;
-  ResetAttributeResult result_;
+  frame::Temporary<ResetAttributeResult> result_;
 };
 
 }  // namespace adapters

@@ -6,6 +6,7 @@
 
 #include "engine/factories.h"
 #include "frame/error_codes.h"
+#include "frame/memory.h"
 
 namespace vxapi {
 namespace {
@@ -36,9 +37,9 @@ class ApiEngineImpl final : public ApiEngine {
 
   ErrorCode GetSessionIds(SessionIdList* ids) override {
     if (!ids) return kFailure;
-    tarn::SessionIdList list;
-    const tarn::Status status = kernel_->getSessionIds(&list);
-    *ids = list;
+    frame::Temporary<tarn::SessionIdList> list;
+    const tarn::Status status = kernel_->getSessionIds(&list.value);
+    *ids = list.value;
     return frame::ToErrorCode(status);
   }
 

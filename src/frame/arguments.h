@@ -49,14 +49,14 @@ class Input : public Wrapper {
   explicit Input(const T* source) : source_(source) {}
 
   bool Prepare(const KernelServices* session) {
-    return source_ ? Convert(session, *source_, copy_) : kIfNull != IfNull::kRefuse;
+    return source_ ? Convert(session, *source_, copy_.value) : kIfNull != IfNull::kRefuse;
   }
-  Other<T>* Pass() { return source_ || kIfNull != IfNull::kPassNull ? &copy_ : nullptr; }
-  void Dispose(const KernelServices* session) { Release(session->Memory(), copy_, true); }
+  Other<T>* Pass() { return source_ || kIfNull != IfNull::kPassNull ? &copy_.value : nullptr; }
+  void Dispose(const KernelServices* session) { Release(session->Memory(), copy_.value, true); }
 
  private:
   const T* source_;
-  Other<T> copy_ = Other<T>();
+  Temporary<Other<T>> copy_;
 };
 
 template <class T>
@@ -81,18 +81,18 @@ class InputArray : public Wrapper {
 template <class T, IfNull kIfNull>
 class Output : public Wrapper {
  public:
-  Output(T* target, const Other<T>& preset) : target_(target), result_(preset) {}
+  explicit Output(T* target) : target_(target) {}
 
   bool Prepare(const KernelServices* /*session*/) const {
     return target_ || kIfNull != IfNull::kRefuse;
   }
-  Other<T>* Pass() { return target_ || kIfNull != IfNull::kPassNull ? &result_ : nullptr; }
+  Other<T>* Pass() { return target_ || kIfNull != IfNull::kPassNull ? &result_.value : nullptr; }
 
   bool Deliver(const KernelServices* session) {
     if constexpr (HoldsMemory<T>()) {
       return !target_ || DeliverBlocks(session);
     } else {
-      return !target_ || Convert(session, result_, *target_);
+      return !target_ || Convert(session, result_.value, *target_);
     }
   }
   void Dispose(const KernelServices* session) {
@@ -102,20 +102,20 @@ class Output : public Wrapper {
  private:
   // One copy of these two serves every operation, and an unwanted result costs only a test.
   [[gnu::noinline]] bool DeliverBlocks(const KernelServices* session) {
-    delivered_ = Convert(session, result_, *target_);
+    delivered_ = Convert(session, result_.value, *target_);
     if (!delivered_) {
       // Half a result would have counts without arrays: the caller gets an empty one instead.
       Release(session->Memory(), *target_, true);
-      Convert(session, Other<T>(), *target_);
+      Convert(session, kDefaults<Other<T>>, *target_);
     }
     return delivered_;
   }
   [[gnu::noinline]] void ReleaseBlocks(const KernelServices* session) {
-    Release(session->Memory(), result_, delivered_);
+    Release(session->Memory(), result_.value, delivered_);
   }
 
   T* target_;
-  Other<T> result_;
+  Temporary<Other<T>> result_;
   bool delivered_ = false;
 };
 
@@ -167,9 +167,11 @@ class Buffer : public Wrapper {
   bool Reserve() {
     const std::size_t size = ElementCount(count_);
     if (size == 0) return true;
-    if (size > kFew) many_.reset(new (std::nothrow) T[size]());
+    if (size > kFew) many_.reset(new (std::nothrow) T[size]);
     elements_ = size > kFew ? many_.get() : few_;
-    return elements_ != nullptr;
+    if (!elements_) return false;
+    for (std::size_t i = 0; i < size; ++i) Reset(elements_[i]);
+    return true;
   }
 
   std::int32_t count_;
@@ -209,7 +211,7 @@ class OutputBuffer : public Buffer<Other<T>> {
       // The caller releases every element, so it gets all of them or else empty ones.
       if (this->elements_) ReleaseElements(session->Memory(), target_, count, true);
       for (std::size_t i = 0; i < ElementCount(count); ++i) {
-        Convert(session, Other<T>(), target_[i]);
+        Convert(session, kDefaults<Other<T>>, target_[i]);
       }
     }
     return delivered_ || !this->elements_;
@@ -264,20 +266,19 @@ auto InBuffer(const T* source, std::int32_t count) {
   return frame::InputBuffer<T>(source, count);
 }
 
-/// `preset` is for a temporary that does not start with the default values of its type.
 template <class T>
-auto Out(T* target, const frame::Other<T>& preset = frame::Other<T>()) {
-  return frame::Output<T, frame::IfNull::kPassNull>(target, preset);
+auto Out(T* target) {
+  return frame::Output<T, frame::IfNull::kPassNull>(target);
 }
 
 template <class T>
-auto OutAlways(T* target, const frame::Other<T>& preset = frame::Other<T>()) {
-  return frame::Output<T, frame::IfNull::kPassTemporary>(target, preset);
+auto OutAlways(T* target) {
+  return frame::Output<T, frame::IfNull::kPassTemporary>(target);
 }
 
 template <class T>
 auto OutRequired(T* target) {
-  return frame::Output<T, frame::IfNull::kRefuse>(target, frame::Other<T>());
+  return frame::Output<T, frame::IfNull::kRefuse>(target);
 }
 
 /// `count` is another argument of the same call, which the callee fills.

@@ -22,7 +22,7 @@ class Unchanged : public Wrapper {
     using Target = std::remove_pointer_t<T>;
     if constexpr (std::is_pointer_v<T> && !std::is_const_v<Target>) {
       if constexpr (std::is_pointer_v<Target> || HoldsMemory<Target>()) {
-        if (value_) *value_ = Target();
+        if (value_) Reset(*value_);
       }
     }
   }

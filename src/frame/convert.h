@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <new>
 #include <type_traits>
 
 #include "frame/error_codes.h"
@@ -105,7 +104,7 @@ bool ConvertElements(const KernelServices* session, const From* from, To* to, st
 }
 
 /// Converts `count` elements into a new block, whatever `to` held before. No source or no elements
-/// give null. Fields that the conversion does not write have their default values.
+/// give null. What the conversion does not write has its default value, and padding is zero.
 template <class From, class To>
 bool ConvertToNewArray(const KernelServices* session, const From* from, To*& to,
                        std::int32_t count) {
@@ -130,7 +129,7 @@ bool ConvertToNewArray(const KernelServices* session, const From* from, To*& to,
     }
   }
   bool complete = true;
-  for (; i < elements; ++i) complete &= Convert(session, from[i], *::new (block + i) Element());
+  for (; i < elements; ++i) complete &= Convert(session, from[i], Reset(block[i]));
   return complete;
 }
 

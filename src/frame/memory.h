@@ -1,9 +1,10 @@
-// Counts, blocks from the kernel's memory interface, and plain copies.
+// Counts, default values, blocks from the kernel's memory interface, and plain copies.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "frame/kernel_services.h"
 
@@ -20,6 +21,29 @@ constexpr std::size_t ElementCount(std::int32_t count) {
   if (count >= 0) return static_cast<std::size_t>(count);
   return count == -1 ? 1 : 0;
 }
+
+/// The default values of a `T`, with zeros between the fields.
+template <class T>
+inline constexpr T kDefaults = T();
+
+/// Writes every byte of `value`. Initialising or assigning may leave the padding as it was, and old
+/// contents of the heap or the stack would cross to the other side.
+template <class T>
+T& Reset(T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memcpy(&value, &kDefaults<T>, sizeof(T));
+  return value;
+}
+
+/// A value on the stack that the other side gets to see. A copy could lose its padding.
+template <class T>
+struct Temporary {
+  Temporary() { Reset(value); }
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+
+  T value;
+};
 
 /// Uninitialised room for `elements` objects, or null if the kernel has none to give.
 template <class T>

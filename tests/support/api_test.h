@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ class ApiTest : public ::testing::Test {
   ApiSystem* system_ = nullptr;
 };
 
+/// Leaves rubbish where the next call will have its locals.
+void SoilStack();
+
 using Names = std::vector<std::string>;
 using Numbers = std::vector<std::int64_t>;
 
@@ -52,6 +56,11 @@ Numbers NumbersIn(const T* array, int size) {
   Numbers numbers;
   for (int i = 0; array && i < size; ++i) numbers.push_back(Number(array[i]));
   return numbers;
+}
+
+/// Some bytes of a record, whether they belong to a field or not.
+inline Numbers BytesOf(const void* record, std::size_t offset, int size) {
+  return NumbersIn(static_cast<const std::uint8_t*>(record) + offset, size);
 }
 
 }  // namespace vxapi::test

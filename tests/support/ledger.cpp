@@ -9,7 +9,7 @@
 namespace vxapi::test {
 
 void* Ledger::Block(std::size_t size) {
-  void* block = std::memset(std::malloc(size), 0xCD, size);
+  void* block = std::memset(std::malloc(size), kRubbish, size);
   blocks_[block] = size;
   return block;
 }

@@ -8,6 +8,9 @@
 
 namespace vxapi::test {
 
+/// What memory holds before the library writes to it.
+inline constexpr std::uint8_t kRubbish = 0xCD;
+
 /// The scripted kernel's memory. A leak, a double free or a free of memory that did not come from
 /// here fails the test.
 class Ledger {

@@ -157,7 +157,8 @@ struct ScriptedKernel::Interfaces : KernelEngineInterface {
   }
   tarn::Status getSessionIds(tarn::SessionIdList* ids) override {
     current->calls.emplace_back(__func__);
-    *ids = current->lifecycle.ids;
+    ids->count = current->lifecycle.ids.count;
+    ids->ids = current->lifecycle.ids.ids;
     return current->lifecycle.status;
   }
   KernelMemoryInterface* getMemoryInterface() override { return Give(__func__, &memory); }

@@ -67,9 +67,13 @@ bool FieldMatches(const Pattern& pattern, const Shape::Field& field, const std::
     const void* block = nullptr;
     std::memcpy(&block, value, sizeof block);
     const std::size_t size = field.count ? frame::ElementCount(pattern.count) : 1;
-    return pattern.ElementsMatch(*shape.pointee, block, size, seed);
+    return Pattern{pattern.side, pattern.count}.ElementsMatch(*shape.pointee, block, size, seed);
   }
   if (shape.kind == Shape::kRecord) {
+    const std::vector<bool>& isPadding = shape.isPadding[pattern.side];
+    for (std::size_t i = 0; i < isPadding.size(); ++i) {
+      if (isPadding[i] && value[i] != std::byte{pattern.padding}) return false;
+    }
     for (std::size_t i = 0; i < shape.fields.size(); ++i) {
       const std::byte* inner = value + shape.fields[i].offset[pattern.side];
       if (!FieldMatches(pattern, shape.fields[i], inner, Inner(seed, i))) return false;

@@ -5,6 +5,7 @@
 // const, so a pointer that a field list fails to release shows as a leak.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,8 @@ struct Shape {
   std::array<std::size_t, 2> size{};                ///< By side.
   std::vector<std::array<std::int32_t, 2>> values;  ///< Of an enumeration, by side.
   std::vector<Field> fields;                        ///< Those that both sides have.
+  std::array<std::vector<bool>, 2> isPadding;  ///< By side and byte, where there is a field list.
+  std::array<const void*, 2> defaults{};       ///< By side: a static value, so its padding is zero.
   const Shape* pointee = nullptr;
   bool pointsToConst = false;
 };
@@ -60,6 +63,7 @@ struct Pattern {
   std::int32_t count;
   Arena* arena = nullptr;
   Ledger* ledger = nullptr;  ///< If given, it has the blocks that a result would own.
+  std::uint8_t padding = 0;  ///< What a match needs between the fields; behind a pointer it is 0.
 
   void Fill(const Shape& shape, void* value, std::uint32_t seed) const;
   void FillElements(const Shape& shape, void* array, std::size_t size, std::uint32_t seed) const;
@@ -76,12 +80,27 @@ const Shape* ShapeOf();
 
 namespace describe {
 
+template <class T>
+inline const T kStatic{};
+
 template <class Record, class Member>
 std::size_t OffsetOf(Member Record::* member) {
-  static const Record kRecord;
-  return static_cast<std::size_t>(reinterpret_cast<const char*>(&(kRecord.*member)) -
-                                  reinterpret_cast<const char*>(&kRecord));
+  return static_cast<std::size_t>(reinterpret_cast<const char*>(&(kStatic<Record>.*member)) -
+                                  reinterpret_cast<const char*>(&kStatic<Record>));
 }
+
+template <class Record, class Member>
+void Cover(std::vector<bool>& isPadding, Member Record::* member) {
+  std::fill_n(isPadding.begin() + OffsetOf(member), sizeof(Member), false);
+}
+inline void Cover(std::vector<bool>& /*isPadding*/, std::nullptr_t /*absent*/) {}
+
+template <auto kInPublic, auto kInKernel>
+void Cover(Shape& shape, const frame::field::Member<kInPublic, kInKernel>* /*member*/) {
+  Cover(shape.isPadding[kPublic], kInPublic);
+  Cover(shape.isPadding[kKernel], kInKernel);
+}
+inline void Cover(Shape& /*shape*/, const void* /*noMember*/) {}
 
 template <class Field, auto kInPublic, auto kInKernel>
 std::size_t CountOf(const frame::field::Array<Field, frame::field::Member<kInPublic, kInKernel>>*) {
@@ -120,7 +139,9 @@ void AddField(Shape& /*shape*/, const void* /*oneSided*/) {}
 template <class P, class K, class... Fields>
 void AddRule(Shape& shape, const frame::FieldList<P, K, Fields...>* /*rule*/) {
   shape.kind = Shape::kRecord;
+  shape.isPadding = {std::vector(sizeof(P), true), std::vector(sizeof(K), true)};
   (AddField<Fields>(shape, static_cast<const typename Fields::Key*>(nullptr)), ...);
+  (Cover(shape, static_cast<const typename Fields::Key*>(nullptr)), ...);
 }
 
 template <class P, class K, auto kEntries>
@@ -163,6 +184,7 @@ Shape Describe() {
     }
   } else if constexpr (std::is_class_v<T> || std::is_enum_v<T>) {
     shape.size[kKernel] = sizeof(frame::Other<T>);
+    shape.defaults = {&kStatic<T>, &kStatic<frame::Other<T>>};
     AddRule(shape, static_cast<const frame::RuleOf<T>*>(nullptr));
   }
   return shape;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::int32_t kCounts[] = {3, -1, 0, -2};
 constexpr std::size_t kRoom = 4096;  // For whatever an argument that is not converted points to.
-constexpr int kRubbish = 0xCD;
 
 Role MakeRole(Role::Kind kind, int position, Role::IfNull ifNull, int countPosition = -1,
               Freeing freeing = {}) {
@@ -26,6 +25,16 @@ T Load(const void* from) {
 template <class T>
 void Store(void* to, T value) {
   std::memcpy(to, &value, sizeof(T));
+}
+
+/// Whether each of `size` values is the default one, byte for byte.
+bool AreDefaults(const Shape& shape, Side side, const std::byte* values, std::size_t size) {
+  const std::size_t width = shape.size[side];
+  const auto* defaults = static_cast<const std::byte*>(shape.defaults[side]);
+  for (std::size_t i = 0; i < size * width; ++i) {
+    if (values[i] != (defaults ? defaults[i % width] : std::byte{0})) return false;
+  }
+  return true;
 }
 
 /// The circumstances of one call.
@@ -63,7 +72,9 @@ class Attempt {
     kernel_.calls.clear();
     kernel_.otherwise = [this](auto arguments) { return Answer(arguments); };
     kernel_.memory.RefuseAfter(trial_.granted);
-    const ErrorCode code = row_.invoke(api, row_.member, arguments_.data());
+    std::byte* const* arguments = arguments_.data();
+    SoilStack();
+    const ErrorCode code = row_.invoke(api, row_.member, arguments);
     const bool starved = kernel_.memory.StopRefusing();
     kernel_.otherwise = nullptr;
 
@@ -181,17 +192,21 @@ class Attempt {
       EXPECT_EQ(Load<void*>(place), nullptr);
       Store(place, On(kKernel).NewArray(*shape.pointee->pointee, ElementsAt(i), Seed(i)));
     } else if (role.kind == Role::kOutput || role.kind == Role::kOutputBuffer) {
+      EXPECT_TRUE(AreDefaults(*shape.pointee, kKernel, place, ElementsAt(i)));
       On(kKernel).FillElements(*shape.pointee, place, ElementsAt(i), Seed(i));
     } else if (PointerAt(i)) {
       EXPECT_TRUE(On(kKernel).ElementsMatch(*shape.pointee, place, ElementsAt(i), Seed(i)));
+    } else {
+      EXPECT_TRUE(AreDefaults(*shape.pointee, kKernel, place, 1));
     }
   }
 
   void CheckResult(int i) {
     const Role::Kind kind = roles_[i].kind;
     if ((kind == Role::kOutput || kind == Role::kOutputBuffer) && PointerAt(i)) {
+      const Pattern callersOwn{.side = kPublic, .count = trial_.count, .padding = kRubbish};
       EXPECT_TRUE(
-          On(kPublic).ElementsMatch(*ShapeAt(i).pointee, PointerAt(i), ElementsAt(i), Seed(i)));
+          callersOwn.ElementsMatch(*ShapeAt(i).pointee, PointerAt(i), ElementsAt(i), Seed(i)));
     } else if (kind == Role::kOutputArray && PointerAt(i)) {
       const Shape& element = *ShapeAt(i).pointee->pointee;
       const void* array = Load<void*>(PointerAt(i));
@@ -200,12 +215,17 @@ class Attempt {
     }
   }
 
-  /// An array that the kernel would have handed out directly must not be left as rubbish.
+  /// What the kernel would have handed out directly is emptied if it could be released, and
+  /// otherwise left as it was.
   void CheckAbandoned(int i) const {
     const Shape& shape = ShapeAt(i);
-    if (roles_[i].kind == Role::kUnchanged && shape.kind == Shape::kPointer &&
-        !shape.pointsToConst && shape.pointee->kind == Shape::kPointer && PointerAt(i)) {
-      EXPECT_EQ(Load<void*>(PointerAt(i)), nullptr);
+    if (roles_[i].kind != Role::kUnchanged || shape.kind != Shape::kPointer ||
+        shape.pointsToConst || !PointerAt(i) || IsCount(i)) {
+      return;
+    }
+    const bool untouched = Load<std::uint8_t>(PointerAt(i)) == kRubbish;
+    if (shape.pointee->kind == Shape::kPointer || !untouched) {
+      EXPECT_TRUE(AreDefaults(*shape.pointee, kPublic, PointerAt(i), 1));
     }
   }
 

@@ -12,7 +12,8 @@
 // in its place and every result comes back, that the status is mapped, that a null required
 // argument is refused, that no converted array is missing from its count, and that nothing is left
 // once the results are released: with counts of -2, -1, 0 and 3, with the results unwanted, and
-// with each allocation failing in turn.
+// with each allocation failing in turn. Heap and stack are full of rubbish, and none of it may show
+// in a temporary or a new block, not even between the fields.
 #pragma once
 
 #include <cstddef>
