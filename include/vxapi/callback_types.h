@@ -7,7 +7,8 @@
 //                then on. Giving null, or a registration that fails, does not replace it.
 // Lifetime       The object stays yours; keep it alive as long as the kernel may call it. What a
 //                callback is given is valid during the call only, and is not yours to release.
-// Numbers        A number that is not valid for its enumeration becomes 0, in both directions.
+// Numbers        A number that is not valid for its enumeration becomes the other side's 0, as
+//                vxapi.h says.
 // Threads        Do not give an object while another thread gives or runs one of that interface.
 // Getters        Where the kernel holds an object of yours, a getter gives you that object. For one
 //                of the kernel's own it gives the library's stand-in, of which there is one for

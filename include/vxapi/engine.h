@@ -17,7 +17,8 @@ class VXAPI_EXPORT ApiEngine {
   ApiEngine& operator=(const ApiEngine&);
   virtual ~ApiEngine();
 
-  /// Makes a session, which belongs to the engine. On failure `*session` is null.
+  /// Makes a session, which belongs to the engine. `session` is required; on failure `*session` is
+  /// null.
   virtual ErrorCode CreateSession(const SessionOptions* options, ApiSession** session) = 0;
 
   /// Ends the kernel session that `GetSessionIds` lists as `id`. Do not use its objects afterwards.
@@ -30,8 +31,8 @@ class VXAPI_EXPORT ApiEngine {
 
 extern "C" {
 
-/// Starts the kernel and gives the engine of the process, which replaces an earlier one. On failure
-/// `*engine` is null and an earlier engine stays as it was.
+/// Starts the kernel and gives the engine of the process, which replaces an earlier one. `engine`
+/// is required; on failure `*engine` is null and an earlier engine stays as it was.
 VXAPI_EXPORT ErrorCode StartEngine(const EngineOptions* options, ApiEngine** engine);
 
 /// Stops the kernel and destroys the engine with its sessions, whatever the kernel reports. Release

@@ -21,6 +21,7 @@ namespace vxapi {
 /// The `data` from which something is made is required, and the arrays that it points to stay
 /// yours. Where the kernel leaves a field of a definition unwritten, as it may when it fails, you
 /// get the value with which the kernel's record starts: a circle of radius 1, say, or the identity.
+/// Points are the exception to both rules: see `GetPoint` and `CreatePoint`.
 class VXAPI_EXPORT ApiGeometry {
  public:
   ApiGeometry();
@@ -28,7 +29,8 @@ class VXAPI_EXPORT ApiGeometry {
   ApiGeometry& operator=(const ApiGeometry&);
   virtual ~ApiGeometry();
 
-  /// The position of a point.
+  /// The position of a point. Unlike the other definitions, `data` goes to the kernel as it is,
+  /// even if null, and what the kernel leaves unwritten stays as it was.
   virtual ErrorCode GetPoint(EntityId point, PointData* data) = 0;
 
   /// The model that a point belongs to.

@@ -36,8 +36,8 @@ class ApiVisualization;
 /// Parameters named `reserved` are not read. The head of callback_types.h has the rules for
 /// registering and getting callbacks.
 ///
-/// Each `GetApi...` gives the same object on every call. It belongs to the session and lives as
-/// long as that does.
+/// Each `GetApi...` requires `api` and gives the same object on every call. That object belongs to
+/// the session and lives as long as the session does.
 class VXAPI_EXPORT ApiSession {
  public:
   ApiSession();

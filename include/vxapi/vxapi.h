@@ -15,7 +15,9 @@
 //           count must still be released.
 // Numbers   An enumeration without enumerators carries numbers that only the kernel interprets, as
 //           do fields named `value`, `word`, `flag` or `option`. A number that is not valid for its
-//           enumeration becomes 0. Fields named `reserved` are neither read nor written.
+//           enumeration becomes the other side's 0: you get 0, and the kernel gets its own 0, which
+//           in an enumeration that it numbers otherwise can stand for another of your values.
+//           Fields named `reserved` are neither read nor written.
 #pragma once
 
 #include "vxapi/advanced_geometry.h"
