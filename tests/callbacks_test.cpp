@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 #include "callbacks/attribute_adapters.h"
+#include "callbacks/component_adapters.h"
 #include "callbacks/error_adapters.h"
 #include "callbacks/function_names.h"
 #include "callbacks/graphic_output_adapters.h"
@@ -266,6 +268,63 @@ TEST_F(CallbacksTest, WatchesGetPublicClassesAndNamesAndTheirResultIsNotMapped) 
                                 "OnExit 'IsBulletinBoard' 7", "OnExit null 8"}));
 }
 
+/// Takes the callbacks that have no recorder of their own and are given converted records.
+struct AttributeListener : IAttributeDefinitionNameCallback,
+                           IModelGetAttributesCallback,
+                           IResetAttributeCallback,
+                           Recorder {
+  Word OnDefinition(const AttributeDefinitionDescriptor* definition, Word /*word*/) override {
+    return Answer<Word>("OnDefinition", Presence(definition));
+  }
+  Flag QueryAttribute(const AttributeDefinitionDescriptor* definition, Word /*word*/,
+                      const CallbackAttributeValues* values, void* /*context*/) override {
+    return Answer<Flag>("QueryAttribute", Presence(definition), Presence(values));
+  }
+  void ResetAttribute(EntityId, EntityId, EntityId, const ResetAttributeRecord* record,
+                      AttributeFieldType, std::int32_t, const AttributeValueRecord* values,
+                      ResetAttributeOption, void*, ResetAttributeResult*) override {
+    Record("ResetAttribute", Presence(record), Presence(values));
+  }
+
+  static std::string Presence(const void* pointer) { return pointer ? "given" : "null"; }
+};
+
+/// Calls an operation with zero or null for every argument but `required`, which go by their types.
+template <class Interface, class Result, class... Parameters, class... Required>
+void CallWithNulls(Interface* adapter, Result (Interface::*operation)(Parameters...),
+                   Required... required) {
+  std::tuple<Parameters...> arguments;
+  ((std::get<Required>(arguments) = required), ...);
+  std::apply([&](Parameters... passed) { (adapter->*operation)(passed...); }, arguments);
+}
+
+// Null is the rule for every pointer that an adapter converts; the exceptions are given here.
+TEST_F(CallbacksTest, EveryNullThatTheHeadersAllowReachesTheCallbackAsNull) {
+  AttributeListener listener;
+  CallWithNulls(Wrap<IAttributeDefinitionNameCallback>(&listener),
+                &TarnIApiAttrDefNameCallback::onDefinition);
+  CallWithNulls(Wrap<IModelGetAttributesCallback>(&listener),
+                &TarnApiModelGetAttrCallback::queryAttribute);
+  CallWithNulls(Wrap<IResetAttributeCallback>(&listener),
+                &TarnApiPartitionResetAttrCallback::resetAttribute);
+  EXPECT_EQ(listener.calls,
+            (Names{"OnDefinition null", "QueryAttribute null null", "ResetAttribute null null"}));
+
+  using Go = TarnIApiGoCallbacks;
+  RecordingLegacyOutput receiver;
+  Go* adapter = Wrap<ILegacyGraphicOutputCallbacks>(&receiver);
+  CallWithNulls(adapter, &Go::openGroup, &frame::kDefaults<tarn::LegacyGoSlot0Code>);
+  CallWithNulls(adapter, &Go::closeGroup, &frame::kDefaults<tarn::LegacyGoSlot0Code>);
+  CallWithNulls(adapter, &Go::begin, &frame::kDefaults<tarn::LegacyGoSlot2Code>);
+  CallWithNulls(adapter, &Go::outputPrimitive, &frame::kDefaults<tarn::LegacyGoSlot3Code>);
+  CallWithNulls(adapter, &Go::outputSegment, &frame::kDefaults<tarn::LegacyGoSlot4Code>);
+  CallWithNulls(adapter, &Go::end, &frame::kDefaults<tarn::LegacyGoSlot5Code>);
+  EXPECT_EQ(receiver.calls,
+            (Names{"OpenGroup 0 0 0 0 null 0 null", "CloseGroup 0 0 0 0 null 0 null",
+                   "Begin 0 0 0 null", "OutputPrimitive 0 0 0 0 null 0 null",
+                   "OutputSegment 0 0 0 0 null 0 null", "End 0 0 null 0 null"}));
+}
+
 TEST_F(CallbacksTest, GraphicOutputIsConvertedWithoutAllocating) {
   RecordingGraphicOutput receiver;
   auto* adapter = Wrap<IGraphicOutputCallbacks>(&receiver);
@@ -364,6 +423,17 @@ TEST(FunctionNames, EveryRowIsFoundFromItsOwnSideOnly) {
     EXPECT_EQ(KernelFunctionName(kernelName), kernelName);
     EXPECT_EQ(PublicFunctionName(publicName), publicName);
   }
+}
+
+// The sweeps hold the other 686 rows against the functions that the operations call.
+TEST(FunctionNames, OfTheEngineAndItsMemoryAreAsTheKernelSpellsThem) {
+  Names names;
+  for (const char* name : {"StartEngine", "StopEngine", "CreateSession", "DeleteSession",
+                           "GetSessionIds", "AllocMemory", "FreeMemory"}) {
+    names.emplace_back(KernelFunctionName(name));
+  }
+  EXPECT_EQ(names, (Names{"startEngine", "stopEngine", "createSession", "deleteSession",
+                          "getSessionIds", "allocMemory", "freeMemory"}));
 }
 
 TEST(FunctionNames, AnyOtherNameComesBackItself) {

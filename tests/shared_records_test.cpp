@@ -1,6 +1,7 @@
-// The shared records whose two forms differ.
+// The default values of the public records, and the shared records whose two forms differ.
 
 #include "support/api_test.h"
+#include "support/declarations.h"
 #include "support/shape.h"
 
 #include "convert/attribute_mappings.h"
@@ -18,6 +19,24 @@ namespace vxapi::test {
 namespace {
 
 using SharedRecords = ApiTest;
+
+TEST(PublicRecords, StartAtZeroButForTheseFields) {
+  const std::set<std::string> exceptions = {
+      "Axis: Vector direction{1, 0, 0}",
+      "AxisVector: double x = 1",
+      "Basis: Vector axis{0, 0, 1}",
+      "Basis: Vector referenceDirection{1, 0, 0}",
+      "CircleData: double radius = 1",
+      "EllipseData: double majorRadius = 2",
+      "EllipseData: double minorRadius = 1",
+      "ExtrudeSurfaceData: Vector direction{1, 0, 0}",
+      "LineData: Vector direction{1, 0, 0}",
+      "SpinSurfaceData: Vector direction{1, 0, 0}",
+      "TransformData: double matrix[4][4] = "
+      "{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}",
+  };
+  EXPECT_EQ(FieldsThatDoNotStartAtZero(), exceptions);
+}
 
 TEST_F(SharedRecords, ErrorReportKeepsWholeTextsAndMapsItsCode) {
   tarn::ErrorReport kernelReport{.code = tarn::Status{-7}, .text4 = "a\0b"};

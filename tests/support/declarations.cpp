@@ -8,9 +8,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
-#include <set>
 #include <sstream>
-#include <vector>
 
 namespace vxapi::test {
 namespace {
@@ -41,6 +39,40 @@ const std::map<std::string, FieldNumbers> kKernelOrders = {
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 11, 19}},
 };
 
+/// The enumerations that the kernel numbers otherwise. Each has an `ExpectTable` with its values.
+// clang-format off
+const std::set<std::string> kRenumbered = {
+    "AttributeFieldType", "BCurveBySplineEnum3", "BSplineConversionResult3", "BehaviourKind",
+    "BlendApplyResult", "BlendItemKind", "BlendOption", "BodyCompareEnum2", "BooleanOption1",
+    "BooleanOption3", "BooleanResult1", "BooleanResult2", "CheckFault", "ClashRecordEnum",
+    "ContinuityOrder", "EntityClass", "ExtrudeBoundOption1", "FaceChangeOption",
+    "FaceCurveIntersectionKind", "FacetOption", "FacetRecordKind", "FileKind", "FillHoleOption1",
+    "FillHoleOption2", "LoftConditionOption1", "LoftProfileBodyResult", "NeutralSheetOption",
+    "OffsetOption1", "PatternResultKind", "RenderFacetOption2", "RenderGeometryOption1",
+    "ReportItemEnum3", "SheetBodiesByFacesOption1", "SheetBodiesByFacesOption2", "SweepOption5",
+    "SweepProfileBodiesResult", "TransformFaceOption2", "TrimNeutralSheetsOption1",
+};
+// clang-format on
+
+/// The lines of all public headers.
+const std::vector<std::string>& HeaderLines() {
+  static const auto kLines = [] {
+    std::vector<std::string> lines;
+    for (const auto& header : std::filesystem::directory_iterator(PUBLIC_HEADERS)) {
+      std::ifstream file(header.path());
+      for (std::string line; std::getline(file, line);) lines.push_back(line);
+    }
+    return lines;
+  }();
+  return kLines;
+}
+
+/// The word that follows `start` at the head of a line; empty if the line begins otherwise.
+std::string NameAfter(const std::string& start, const std::string& line) {
+  if (!line.starts_with(start)) return "";
+  return line.substr(start.size(), line.find_first_of(" (;", start.size()) - start.size());
+}
+
 /// Reads a list such as "0, 1, 7-13." up to its full stop.
 std::set<std::int32_t> ReadValues(std::istringstream list) {
   std::set<std::int32_t> values;
@@ -56,17 +88,14 @@ std::set<std::int32_t> ReadValues(std::istringstream list) {
 /// What the comment before each enumeration of the public headers calls valid.
 std::map<std::string, std::set<std::int32_t>> ReadValidValues() {
   std::map<std::string, std::set<std::int32_t>> valid;
-  for (const auto& header : std::filesystem::directory_iterator(PUBLIC_HEADERS)) {
-    std::ifstream file(header.path());
-    std::string comment;
-    for (std::string line; std::getline(file, line);) {
-      const std::size_t list = comment.find("Valid:");
-      if (line.starts_with("enum class ") && list != std::string::npos) {
-        valid[line.substr(11, line.find(' ', 11) - 11)] =
-            ReadValues(std::istringstream(comment.substr(list + 6)));
-      }
-      comment = line.starts_with("///") ? comment.append(line, 3) : "";
+  std::string comment;
+  for (const std::string& line : HeaderLines()) {
+    const std::string name = NameAfter("enum class ", line);
+    const std::size_t list = comment.find("Valid:");
+    if (!name.empty() && list != std::string::npos) {
+      valid[name] = ReadValues(std::istringstream(comment.substr(list + 6)));
     }
+    comment = line.starts_with("///") ? comment.append(line, 3) : "";
   }
   return valid;
 }
@@ -76,6 +105,8 @@ void ExpectValidValues(const std::string& name, const Shape& shape) {
   std::set<std::int32_t> listed;
   for (const auto& pair : shape.values) listed.insert(pair[kPublic]);
   EXPECT_EQ(listed, valid[name]);
+  const auto differs = [](const auto& pair) { return pair[kPublic] != pair[kKernel]; };
+  EXPECT_EQ(std::ranges::any_of(shape.values, differs), kRenumbered.contains(name));
 }
 
 void ExpectOrder(const std::string& name, const Shape& shape) {
@@ -106,6 +137,42 @@ void ExpectAsDeclared(const std::string& name, const Shape& shape) {
   if (shape.kind == Shape::kEnum) ExpectValidValues(name, shape);
   ExpectOrder(name, shape);
   ExpectCounts(shape);
+}
+
+std::vector<std::string> DeclaredOperations(const std::type_info& api) {
+  const std::string mangled = api.name();  // Such as "N5vxapi9ApiEngineE".
+  std::vector<std::string> operations;
+  bool inside = false;
+  for (const std::string& line : HeaderLines()) {
+    const std::string name = NameAfter("class VXAPI_EXPORT ", line);
+    if (!name.empty() || line == "};") inside = !name.empty() && mangled.ends_with(name + "E");
+    const std::string operation = NameAfter("  virtual ErrorCode ", line);
+    if (inside && !operation.empty()) operations.push_back(operation);
+  }
+  return operations;
+}
+
+std::set<std::string> FieldsThatDoNotStartAtZero() {
+  std::set<std::string> records;
+  for (const std::string& line : HeaderLines()) {
+    const std::string alias = NameAfter("using ", line);
+    if (line.starts_with("struct ")) records.insert(NameAfter("struct ", line));
+    if (records.contains(NameAfter("using " + alias + " = ", line))) records.insert(alias);
+  }
+
+  std::set<std::string> fields;
+  std::string record;
+  for (const std::string& line : HeaderLines()) {
+    if (line.starts_with("struct ") || line == "};") record = NameAfter("struct ", line);
+    const std::string type = NameAfter("  ", line);
+    if (record.empty() || type.empty() || type.starts_with("//")) continue;
+    const std::string field = line.substr(2, line.find(';') - 2);
+    const bool zero = field.ends_with(" = 0") || field.ends_with(" = nullptr") ||
+                      field.ends_with("{}") || field.ends_with("{0, 0, 0}");
+    const bool inlineRecord = records.contains(type) && field.find('{') == std::string::npos;
+    if (!zero && !inlineRecord) fields.insert(record + ": " + field);
+  }
+  return fields;
 }
 
 }  // namespace vxapi::test

@@ -1,5 +1,8 @@
 #include "support/shape.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -85,6 +88,15 @@ bool FieldMatches(const Pattern& pattern, const Shape::Field& field, const std::
 }
 
 }  // namespace
+
+std::byte* Arena::TakeFenced(std::size_t size) {
+  const auto page = static_cast<std::size_t>(getpagesize());
+  const std::size_t room = (size / page + 1) * page;
+  void* pages = mmap(nullptr, room + page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  mappings_.emplace_back(pages, [=](void* start) { munmap(start, room + page); });
+  mprotect(pages, room, PROT_READ | PROT_WRITE);
+  return static_cast<std::byte*>(pages) + room - size;
+}
 
 void Pattern::Fill(const Shape& shape, void* value, std::uint32_t seed) const {
   FillField(*this, {{}, &shape, {}, false}, static_cast<std::byte*>(value), seed);

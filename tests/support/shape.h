@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -52,9 +53,12 @@ struct Shape {
 class Arena {
  public:
   std::byte* Take(std::size_t size) { return blocks_.emplace_back(size).data(); }
+  /// The same, but touching the byte after it ends the program.
+  std::byte* TakeFenced(std::size_t size);
 
  private:
   std::vector<std::vector<std::byte>> blocks_;
+  std::vector<std::shared_ptr<void>> mappings_;
 };
 
 /// Contents that follow from a seed. What is filled in on one side must be found on the other.

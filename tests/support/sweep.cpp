@@ -4,6 +4,9 @@
 #include <numeric>
 #include <string>
 
+#include "callbacks/function_names.h"
+#include "support/declarations.h"
+
 namespace vxapi::test {
 namespace {
 
@@ -137,8 +140,11 @@ class Attempt {
     if (std::ranges::count(trial_.nulls, i) > 0) return value;
 
     if (shape.kind == Shape::kPointer) {
-      const std::size_t size = std::max(kRoom, 3 * shape.pointee->size[kPublic]);
-      std::byte* storage = arena_.Take(size);
+      // An array of the caller's ends where its count says, so too large a count cannot pass.
+      const bool counted = kind == Role::kInputArray || kind == Role::kOutputBuffer;
+      const std::size_t width = shape.pointee->size[kPublic];
+      const std::size_t size = counted ? ElementsAt(i) * width : std::max(kRoom, 3 * width);
+      std::byte* storage = counted ? arena_.TakeFenced(size) : arena_.Take(size);
       Store(value, storage);
       if (kind == Role::kInput || kind == Role::kInputArray) {
         On(kPublic).FillElements(*shape.pointee, storage, ElementsAt(i), Seed(i));
@@ -381,13 +387,20 @@ Role KernelOrder(std::initializer_list<int> positions) {
   return role;
 }
 
-void SweepTest::SweepRows(void* api, std::initializer_list<SweepRow> rows) {
+void SweepTest::SweepRows(void* api, const std::type_info& type,
+                          std::initializer_list<SweepRow> rows) {
+  const Names operations = DeclaredOperations(type);
+  ASSERT_EQ(operations.size(), rows.size());
   std::size_t slot = 0;
   for (const SweepRow& row : rows) {
-    SCOPED_TRACE("row " + std::to_string(++slot) + ", " + row.function);
+    const char* operation = operations[slot].c_str();
+    SCOPED_TRACE("row " + std::to_string(++slot) + ", " + operation);
     EXPECT_EQ(row.slot, slot);
     kernel_.calls.clear();
-    if (row.kind == SweepRow::kKernelCall) SweepKernelCall(row, api, kernel_, system_);
+    if (row.kind == SweepRow::kKernelCall) {
+      EXPECT_STREQ(KernelFunctionName(operation), row.function);
+      SweepKernelCall(row, api, kernel_, system_);
+    }
     if (row.kind == SweepRow::kReserved) SweepReserved(row, api, kernel_);
     if (row.kind == SweepRow::kFreeOperation) SweepFreeOperation(row, api, kernel_);
   }

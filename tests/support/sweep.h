@@ -13,13 +13,15 @@
 // argument is refused, that no converted array is missing from its count, and that nothing is left
 // once the results are released: with counts of -2, -1, 0 and 3, with the results unwanted, and
 // with each allocation failing in turn. Heap and stack are full of rubbish, and none of it may show
-// in a temporary or a new block, not even between the fields.
+// in a temporary or a new block, not even between the fields. The table of function names must pair
+// the operation's name in its header with the row's kernel function.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -168,11 +170,11 @@ class SweepTest : public ApiTest {
   void Sweep(Api* api, std::size_t operations, std::initializer_list<SweepRow> rows) {
     EXPECT_EQ(SlotOf(&describe::Extended<Api>::OneMore) - 1, operations);
     EXPECT_EQ(rows.size(), operations);
-    SweepRows(api, rows);
+    SweepRows(api, typeid(Api), rows);
   }
 
  private:
-  void SweepRows(void* api, std::initializer_list<SweepRow> rows);
+  void SweepRows(void* api, const std::type_info& type, std::initializer_list<SweepRow> rows);
 };
 
 }  // namespace vxapi::test
