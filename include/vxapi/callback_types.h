@@ -13,7 +13,8 @@
 // Getters        Where the kernel holds an object of yours, a getter gives you that object. For one
 //                of the kernel's own it gives the library's stand-in, of which there is one for
 //                each interface: it stands for the kernel's object that a getter found last. You
-//                may call either from its replacement, or register it again to put it back.
+//                may call either from its replacement, or register it again to put it back. An
+//                attribute handler has no stand-in: one of the kernel's own comes back as null.
 #pragma once
 
 #include <cstdint>

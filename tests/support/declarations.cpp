@@ -155,8 +155,10 @@ std::vector<std::string> DeclaredOperations(const std::type_info& api) {
 std::set<std::string> FieldsThatDoNotStartAtZero() {
   std::set<std::string> records;
   for (const std::string& line : HeaderLines()) {
-    const std::string alias = NameAfter("using ", line);
     if (line.starts_with("struct ")) records.insert(NameAfter("struct ", line));
+  }
+  for (const std::string& line : HeaderLines()) {
+    const std::string alias = NameAfter("using ", line);
     if (records.contains(NameAfter("using " + alias + " = ", line))) records.insert(alias);
   }
 

@@ -221,17 +221,21 @@ class Attempt {
     }
   }
 
-  /// What the kernel would have handed out directly is emptied if it could be released, and
-  /// otherwise left as it was.
+  /// What the kernel would have written directly is emptied if it can be released, or if it counts
+  /// a converted array. Anything else stays as it was.
   void CheckAbandoned(int i) const {
     const Shape& shape = ShapeAt(i);
     if (roles_[i].kind != Role::kUnchanged || shape.kind != Shape::kPointer ||
-        shape.pointsToConst || !PointerAt(i) || IsCount(i)) {
+        shape.pointsToConst || !PointerAt(i)) {
       return;
     }
-    const bool untouched = Load<std::uint8_t>(PointerAt(i)) == kRubbish;
-    if (shape.pointee->kind == Shape::kPointer || !untouched) {
-      EXPECT_TRUE(AreDefaults(*shape.pointee, kPublic, PointerAt(i), 1));
+    const Shape& target = *shape.pointee;
+    if (target.kind == Shape::kPointer || IsCount(i) ||
+        std::ranges::any_of(target.fields, &Shape::Field::released)) {
+      EXPECT_TRUE(AreDefaults(target, kPublic, PointerAt(i), 1));
+    } else {
+      const auto size = static_cast<int>(target.size[kPublic]);
+      EXPECT_EQ(BytesOf(PointerAt(i), 0, size), Numbers(size, kRubbish));
     }
   }
 
