@@ -17,13 +17,11 @@ class Unchanged : public Wrapper {
 
   T Pass() const { return value_; }
 
-  /// The kernel never saw this argument. If it is an output that the caller will release, empty it.
+  /// The kernel did not see this argument. If it is an array that the caller will release, null it.
   void Abandon() const {
     using Target = std::remove_pointer_t<T>;
-    if constexpr (std::is_pointer_v<T> && !std::is_const_v<Target>) {
-      if constexpr (std::is_pointer_v<Target> || HoldsMemory<Target>()) {
-        if (value_) Reset(*value_);
-      }
+    if constexpr (std::is_pointer_v<Target> && !std::is_const_v<Target>) {
+      if (value_) *value_ = nullptr;
     }
   }
 
