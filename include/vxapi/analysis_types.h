@@ -181,23 +181,23 @@ struct RangeEntitiesToVectorsOptions {
   const RangeVector* vectors = nullptr;  ///< `vectorCount` elements.
 };
 
-/// Each array has `count` elements. Release with `ApiSystem::FreeRangeEntitiesResult`.
+/// Release with `ApiSystem::FreeRangeEntitiesResult`.
 struct RangeEntitiesResult {
   std::int32_t value = 0;
   std::int32_t count = 0;
-  RangeResultKind* kinds = nullptr;
-  double* distances = nullptr;
-  RangeEntityEnd* ends1 = nullptr;
-  RangeEntityEnd* ends2 = nullptr;
+  RangeResultKind* kinds = nullptr;  ///< `count` elements.
+  double* distances = nullptr;       ///< `count` elements.
+  RangeEntityEnd* ends1 = nullptr;   ///< `count` elements.
+  RangeEntityEnd* ends2 = nullptr;   ///< `count` elements.
 };
 
-/// Each array has `count` elements. Release with `ApiSystem::FreeRangeEntitiesToVectorsResult`.
+/// Release with `ApiSystem::FreeRangeEntitiesToVectorsResult`.
 struct RangeEntitiesToVectorsResult {
   std::int32_t value = 0;
   std::int32_t count = 0;
-  RangeResultKind* kinds = nullptr;
-  double* distances = nullptr;
-  RangeEntityEnd* ends = nullptr;
+  RangeResultKind* kinds = nullptr;  ///< `count` elements.
+  double* distances = nullptr;       ///< `count` elements.
+  RangeEntityEnd* ends = nullptr;    ///< `count` elements.
 };
 
 /// What the options of the ranges of geometry and topology begin with.

@@ -23,7 +23,7 @@ struct SessionOptions {
 /// Release `ids` with `ApiSystem::FreeMemory`.
 struct SessionIdList {
   std::int32_t count = 0;
-  SessionId* ids = nullptr;
+  SessionId* ids = nullptr;  ///< `count` elements.
 };
 
 }  // namespace vxapi

@@ -122,12 +122,105 @@ void ExpectOrder(const std::string& name, const Shape& shape) {
   EXPECT_EQ(orderOn(kKernel), kKernelOrders.contains(name) ? kKernelOrders.at(name) : listed);
 }
 
-void ExpectCounts(const Shape& shape) {
-  std::optional<std::size_t> lastInteger;
-  for (const Shape::Field& field : shape.fields) {
-    if (field.shape->kind == Shape::kInteger) lastInteger = field.offset[kPublic];
-    EXPECT_TRUE(!field.count || field.count == lastInteger) << "array at " << field.offset[kPublic];
+/// A field of a public record as its header declares it.
+struct DeclaredField {
+  std::string name;
+  /// The field that its comment says counts it: "`count` elements" or "`count` pointers".
+  std::string count;
+};
+
+/// The fields of each record of the public headers, in order, under its names and its aliases'.
+std::map<std::string, std::vector<DeclaredField>> ReadDeclaredFields() {
+  std::map<std::string, std::vector<DeclaredField>> records;
+  std::vector<DeclaredField>* fields = nullptr;
+  for (const std::string& line : HeaderLines()) {
+    const std::string record = NameAfter("struct ", line);
+    if (!record.empty() && line.ends_with("{")) fields = &records[record];
+    if (line == "};") fields = nullptr;
+    if (!fields || !line.starts_with("  ") || line.starts_with("  /")) continue;
+    std::string declarator = line.substr(0, line.find_first_of("={[;"));
+    declarator.erase(declarator.find_last_not_of(' ') + 1);
+    DeclaredField& field = fields->emplace_back();
+    field.name = declarator.substr(declarator.find_last_of(" *&") + 1);
+    const std::size_t mark = line.find("///< `");
+    if (mark == std::string::npos) continue;
+    const std::size_t start = mark + 6;
+    const std::size_t end = line.find('`', start);
+    if (end != std::string::npos &&
+        (line.compare(end, 10, "` elements") == 0 || line.compare(end, 10, "` pointers") == 0)) {
+      field.count = line.substr(start, end - start);
+    }
   }
+  for (const std::string& line : HeaderLines()) {
+    const std::string alias = NameAfter("using ", line);
+    const std::string named = NameAfter("using " + alias + " = ", line);
+    if (records.contains(named)) records[alias] = records[named];
+  }
+  return records;
+}
+
+/// The pointers whose elements have one form on both sides and are copied all the same, by record.
+struct Copied {
+  std::set<std::string> fields;
+  const char* reason;
+};
+const std::map<std::string, Copied> kCopied = {
+    {"AttributeValues", {{"axis"}, "the axis is converted as an array of one"}},
+    {"BodyPickResult", {{"items1", "items2", "items3"}, "each list goes into new memory"}},
+    {"CallbackAttributeValues", {{"axis"}, "the axis is converted as an array of one"}},
+    {"FacetPairList", {{"pairs"}, "the pairs are copied into a new array"}},
+    {"FacetRecord",
+     {{"pairs1", "pairs2", "pairs3", "list1", "list2", "list3", "list5", "list6", "list7"},
+      "every list but the fourth is a new list record"}},
+    {"GotoMarkResult", {{"items"}, "the items are copied, and the arrays in them handed over"}},
+    {"LoftProfileBodyItem", {{"pairs"}, "the pairs are copied into new memory"}},
+    {"ProjectionList", {{"items"}, "the items are copied into new memory"}},
+    {"ReportItem2", {{"lists", "furtherLists"}, "each list is a converted copy"}},
+    {"ReportItem3",
+     {{"lists", "secondLists", "thirdLists", "furtherLists"}, "each list is a converted copy"}},
+    {"SaveDeltaOptions", {{"values"}, "the values are copied one by one into the kernel's memory"}},
+    {"TopologyBoxResult", {{"boxes"}, "the boxes are converted into a new array"}},
+    {"TrimNeutralSheetsRecord", {{"items"}, "the items are copied into a new allocation"}},
+};
+
+/// A pointer whose comment says "`count` elements" is counted by `count` and by no other field, and
+/// one without such a comment is not counted. Elements that have one form on both sides reach the
+/// other side as the same block, unless `kCopied` names them.
+void ExpectPointers(const std::string& name, const Shape& shape) {
+  static const auto kDeclared = ReadDeclaredFields();
+  if (shape.publicFields.empty()) return;
+  ASSERT_TRUE(kDeclared.contains(name)) << "no such record in the headers";
+  const std::vector<DeclaredField>& declared = kDeclared.at(name);
+  ASSERT_EQ(declared.size(), shape.publicFields.size()) << "fields in the header";
+  const auto offsetOf = [&](const std::string& field) -> std::optional<std::size_t> {
+    for (std::size_t i = 0; i < declared.size(); ++i) {
+      if (declared[i].name == field) return shape.publicFields[i];
+    }
+    return std::nullopt;
+  };
+
+  std::set<std::string> copied;
+  for (const Shape::Field& field : shape.fields) {
+    const auto place = std::ranges::find(shape.publicFields, field.offset[kPublic]);
+    const DeclaredField& declaration = declared[place - shape.publicFields.begin()];
+    SCOPED_TRACE(declaration.name);
+    const bool isPointer = field.shape->kind == Shape::kPointer;
+    if (declaration.count.empty()) {
+      EXPECT_FALSE(field.count) << "counted, but its header does not say by what";
+    } else {
+      const auto count = offsetOf(declaration.count);
+      EXPECT_TRUE(isPointer && count) << "its header's count is no field, or it no pointer";
+      if (field.count || field.converted) {
+        EXPECT_EQ(field.count, count) << "not counted as its header says";
+      }
+    }
+    if (isPointer && field.converted && field.shape->pointee->oneForm) {
+      copied.insert(declaration.name);
+    }
+  }
+  const auto listed = kCopied.find(name);
+  EXPECT_EQ(copied, listed == kCopied.end() ? std::set<std::string>{} : listed->second.fields)
+      << "copied, though their elements have one form on both sides";
 }
 
 }  // namespace
@@ -136,7 +229,7 @@ void ExpectAsDeclared(const std::string& name, const Shape& shape) {
   SCOPED_TRACE(name);
   if (shape.kind == Shape::kEnum) ExpectValidValues(name, shape);
   ExpectOrder(name, shape);
-  ExpectCounts(shape);
+  ExpectPointers(name, shape);
 }
 
 std::vector<std::string> DeclaredOperations(const std::type_info& api) {

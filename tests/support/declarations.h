@@ -10,9 +10,10 @@
 namespace vxapi::test {
 
 /// Holds a mapping against what the headers declare, which are written apart from it: a table has
-/// the values that the enumeration's comment calls valid and the kernel numbers them alike, an
-/// array is counted by the last 32-bit integer before it, and both forms have their fields in the
-/// order of the field list. What the kernel numbers or orders otherwise is listed in
+/// the values that the enumeration's comment calls valid and the kernel numbers them alike, both
+/// forms have their fields in the order of the field list, and a pointer is counted by the field
+/// that its comment names and by no other. Elements of one form on both sides are handed over. What
+/// the kernel numbers or orders otherwise, and what is copied all the same, is listed in
 /// declarations.cpp.
 void ExpectAsDeclared(const std::string& name, const Shape& shape);
 

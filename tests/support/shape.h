@@ -36,7 +36,8 @@ struct Shape {
     const Shape* shape;
     /// The public offset of its count, if it points to that many elements and not to one.
     std::optional<std::size_t> count;
-    bool released;  ///< Its list says so; this matters for a pointer to const.
+    bool released;           ///< Its list says so; this matters for a pointer to const.
+    bool converted = false;  ///< Its elements go into a new block, and are not handed over.
   };
 
   Kind kind = kBytes;
@@ -47,6 +48,9 @@ struct Shape {
   std::array<const void*, 2> defaults{};       ///< By side: a static value, so its padding is zero.
   const Shape* pointee = nullptr;
   bool pointsToConst = false;
+  bool oneForm = false;  ///< Both sides have the very same type.
+  /// The public offset of each field that the public form has, one-sided ones too, in order.
+  std::vector<std::size_t> publicFields;
 };
 
 /// Memory of the test's own, which the library must not free. It starts as zeros.
@@ -103,6 +107,9 @@ template <auto kInPublic, auto kInKernel>
 void Cover(Shape& shape, const frame::field::Member<kInPublic, kInKernel>* /*member*/) {
   Cover(shape.isPadding[kPublic], kInPublic);
   Cover(shape.isPadding[kKernel], kInKernel);
+  if constexpr (!std::is_null_pointer_v<decltype(kInPublic)>) {
+    shape.publicFields.push_back(OffsetOf(kInPublic));
+  }
 }
 inline void Cover(Shape& /*shape*/, const void* /*noMember*/) {}
 
@@ -117,6 +124,14 @@ std::size_t CountOf(
 }
 inline std::nullopt_t CountOf(const void* /*field*/) {
   return std::nullopt;
+}
+
+template <class Field, class Count>
+constexpr bool IsConverted(const frame::field::Array<Field, Count>* /*field*/) {
+  return true;
+}
+constexpr bool IsConverted(const void* /*field*/) {
+  return false;
 }
 
 const Shape* ErrorCodeShape();
@@ -135,7 +150,8 @@ void AddField(Shape& shape, const frame::field::Member<kInPublic, kInKernel>* /*
       {{OffsetOf(kInPublic), OffsetOf(kInKernel)},
        std::is_same_v<KernelType, tarn::Status> ? ErrorCodeShape() : ShapeOf<Type>(),
        CountOf(static_cast<const Field*>(nullptr)),
-       Field::kHoldsMemory});
+       Field::kHoldsMemory,
+       IsConverted(static_cast<const Field*>(nullptr))});
 }
 template <class Field>
 void AddField(Shape& /*shape*/, const void* /*oneSided*/) {}
@@ -146,6 +162,7 @@ void AddRule(Shape& shape, const frame::FieldList<P, K, Fields...>* /*rule*/) {
   shape.isPadding = {std::vector(sizeof(P), true), std::vector(sizeof(K), true)};
   (AddField<Fields>(shape, static_cast<const typename Fields::Key*>(nullptr)), ...);
   (Cover(shape, static_cast<const typename Fields::Key*>(nullptr)), ...);
+  std::ranges::sort(shape.publicFields);
 }
 
 template <class P, class K, auto kEntries>
@@ -164,6 +181,7 @@ template <class T>
 Shape Describe() {
   Shape shape;
   shape.size = {sizeof(T), sizeof(T)};
+  shape.oneForm = std::is_arithmetic_v<std::remove_all_extents_t<T>>;
   if constexpr (std::is_same_v<T, std::int32_t>) {
     shape.kind = Shape::kInteger;
   } else if constexpr (HoldsOneCallback<T>) {
@@ -182,12 +200,14 @@ Shape Describe() {
     const Shape* element = ShapeOf<std::remove_extent_t<T>>();
     shape.kind = Shape::kRecord;
     shape.size[kKernel] = std::extent_v<T> * element->size[kKernel];
+    shape.oneForm = element->oneForm;
     for (std::size_t i = 0; i < std::extent_v<T>; ++i) {
       shape.fields.push_back(
           {{i * element->size[kPublic], i * element->size[kKernel]}, element, {}, false});
     }
   } else if constexpr (std::is_class_v<T> || std::is_enum_v<T>) {
     shape.size[kKernel] = sizeof(frame::Other<T>);
+    shape.oneForm = std::is_same_v<T, frame::Other<T>>;
     shape.defaults = {&kStatic<T>, &kStatic<frame::Other<T>>};
     AddRule(shape, static_cast<const frame::RuleOf<T>*>(nullptr));
   }
