@@ -75,9 +75,9 @@ int main() {
   ApiPrimitive* primitive = nullptr;
   ApiTopology* topology = nullptr;
   ApiSystem* system = nullptr;
-  session->GetApiPrimitive(&primitive);
-  session->GetApiTopology(&topology);
-  session->GetApiSystem(&system);
+  Check(session->GetApiPrimitive(&primitive), "GetApiPrimitive");
+  Check(session->GetApiTopology(&topology), "GetApiTopology");
+  Check(session->GetApiSystem(&system), "GetApiSystem");
 
   const Basis basis;
   EntityId body = 0;
@@ -94,7 +94,7 @@ int main() {
   std::printf("Asking a body for its first loop gives code %d.\n", code);
 
   ApiEntity* entity = nullptr;
-  session->GetApiEntity(&entity);
+  Check(session->GetApiEntity(&entity), "GetApiEntity");
   Check(entity->DeleteEntity(body), "DeleteEntity");
   Check(StopEngine(), "StopEngine");
   return code == kSuccess ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -10,6 +10,9 @@
 // Numbers        A number that is not valid for its enumeration becomes the other side's 0, as
 //                vxapi.h says.
 // Threads        Do not give an object while another thread gives or runs one of that interface.
+// Throwing       A callback must not throw: the exception would pass through the kernel.
+// The engine     From inside a callback, do not call `StartEngine`, `StopEngine` or
+//                `DeleteSession`: they destroy what the running operation still uses.
 // Getters        Where the kernel holds an object of yours, a getter gives you that object. For one
 //                of the kernel's own it gives the library's stand-in, of which there is one for
 //                each interface: it stands for the kernel's object that a getter found last. You

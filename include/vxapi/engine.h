@@ -1,3 +1,7 @@
+// The engine and the two entry points.
+//
+// `StartEngine`, `StopEngine` and `DeleteSession` destroy what a running operation may still use:
+// do not call them from inside a callback.
 #pragma once
 
 #include "vxapi/basic_types.h"
@@ -22,6 +26,8 @@ class VXAPI_EXPORT ApiEngine {
   virtual ErrorCode CreateSession(const SessionOptions* options, ApiSession** session) = 0;
 
   /// Ends the kernel session that `GetSessionIds` lists as `id`. Do not use its objects afterwards.
+  /// The library keeps them in memory, about 850 bytes a session, until `StopEngine` or the next
+  /// successful `StartEngine`.
   virtual ErrorCode DeleteSession(SessionId id) = 0;
 
   /// Lists the kernel's sessions. `ids` is required; release its array with

@@ -87,6 +87,9 @@ TEST_F(StandInTest, EachFaceTouchesFourOthersInOneEdge) {
     faces.push_back(face);
   }
   ASSERT_EQ(faces, All(&ApiTopology::BodyGetFaces, body_));
+  EntityId* uncounted = nullptr;  // The kernel's own block comes without its count as well.
+  EXPECT_EQ(topology_->BodyGetFaces(body_, nullptr, &uncounted), 0);
+  EXPECT_EQ(Take(uncounted, 6), faces);
 
   const AdjacentFacesOptions options;
   std::int32_t count = 0;
