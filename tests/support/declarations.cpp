@@ -171,7 +171,7 @@ const std::map<std::string, Copied> kCopied = {
     {"FacetPairList", {{"pairs"}, "the pairs are copied into a new array"}},
     {"FacetRecord",
      {{"pairs1", "pairs2", "pairs3", "list1", "list2", "list3", "list5", "list6", "list7"},
-      "every list but the fourth is a new list record"}},
+      "each list but `list4` is a new list record"}},
     {"GotoMarkResult", {{"items"}, "the items are copied, and the arrays in them handed over"}},
     {"LoftProfileBodyItem", {{"pairs"}, "the pairs are copied into new memory"}},
     {"ProjectionList", {{"items"}, "the items are copied into new memory"}},
