@@ -1,8 +1,9 @@
 // The shape of a type at run time, so that one compiled routine can fill and check any argument.
 //
-// A shape takes from the mappings only where fields lie and which values are valid. Who frees what
-// it does not take: a kernel's result gets a block of the ledger behind every pointer that is not
-// const, so a pointer that a field list fails to release shows as a leak.
+// A shape takes from the mappings where fields lie, which values are valid and how each pointer
+// crosses, and declarations.h holds all three against the headers. Who frees what it does not take:
+// a kernel's result gets a block of the ledger behind every pointer that is not const, so a pointer
+// that a field list fails to release shows as a leak.
 #pragma once
 
 #include <algorithm>
