@@ -89,6 +89,7 @@ TEST_F(StandInTest, EachFaceTouchesFourOthersInOneEdge) {
   ASSERT_EQ(faces, All(&ApiTopology::BodyGetFaces, body_));
   EntityId* uncounted = nullptr;  // The kernel's own block comes without its count as well.
   EXPECT_EQ(topology_->BodyGetFaces(body_, nullptr, &uncounted), 0);
+  ASSERT_NE(uncounted, nullptr);
   EXPECT_EQ(Take(uncounted, 6), faces);
 
   const AdjacentFacesOptions options;
