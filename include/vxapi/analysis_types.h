@@ -186,7 +186,7 @@ struct RangeEntitiesResult {
   std::int32_t value = 0;
   std::int32_t count = 0;
   RangeResultKind* kinds = nullptr;  ///< `count` elements.
-  double* distances = nullptr;       ///< `count` elements.
+  double* distances = nullptr;       ///< The kernel's own block, handed over as it is.
   RangeEntityEnd* ends1 = nullptr;   ///< `count` elements.
   RangeEntityEnd* ends2 = nullptr;   ///< `count` elements.
 };
@@ -196,7 +196,7 @@ struct RangeEntitiesToVectorsResult {
   std::int32_t value = 0;
   std::int32_t count = 0;
   RangeResultKind* kinds = nullptr;  ///< `count` elements.
-  double* distances = nullptr;       ///< `count` elements.
+  double* distances = nullptr;       ///< The kernel's own block, handed over as it is.
   RangeEntityEnd* ends = nullptr;    ///< `count` elements.
 };
 

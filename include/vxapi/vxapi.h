@@ -8,10 +8,10 @@
 //           the operation returns 1 and the kernel is not called. A result that "may be null" is
 //           then not wanted. Pointers that the comment does not mention go to the kernel as they
 //           are.
-// Arrays    An array that the library converts or copies into a block of its own comes only with
-//           its count: without the count pointer it is null. One that is the kernel's own block
-//           comes with or without it, as the faces of `BodyGetFaces(body, nullptr, &faces)` do.
-//           Ask for the count whenever you want the array.
+// Arrays    An array that comes back with a count, and that the library converts or copies into a
+//           block of its own, is null if you pass no count pointer. One that is the kernel's own
+//           block comes with or without it, as the faces of `BodyGetFaces(body, nullptr, &faces)`
+//           do. Ask for the count whenever you want the array.
 // Memory    Results are yours. Release them through `ApiSystem`, with the operation that the
 //           comment names. That is safe, and needed, whatever code came back; start the pointers
 //           of your results at null, since a kernel that fails need not write them. If there is no
